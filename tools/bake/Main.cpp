@@ -1,0 +1,24 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "bake/Bake.h"
+
+int main(int argc, char** argv) {
+    bake::Job job{.content = "content", .out = "build/assets"};
+    std::string stage = "pictures";
+    CLI::App app("Turns the sources in content/ into atlases, clips, audio and text tables.", "brakko-bake");
+    app.add_option("--content", job.content, "Folder of the sources")->check(CLI::ExistingDirectory);
+    app.add_option("--out", job.out, "Folder for the results");
+    app.add_option("--stage", stage, "What to bake")->check(CLI::IsMember({"pictures", "audio", "texts"}));
+    app.add_option("--sheets", job.sheets, "Also write labelled contact sheets into this folder");
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        if (stage == "pictures") bake::BakePictures(job);
+        if (stage == "audio") bake::BakeAudio(job);
+        if (stage == "texts") bake::BakeTexts(job);
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,5 @@
+#include "bake/Bake.h"
+
+void bake::BakePictures(const Job&) {
+    // UNBUILT
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Action.h"
+#include "platform/Handle.h"
+#include "platform/Scene.h"
+
+// One-line behaviours for scene objects.
+
+class LabelWidget;
+class TweenAlpha;
+
+// Answers a touch on the touch blocker.
+class UI_TouchBlock : public Component {
+public:
+    void PressTouch();
+};
+
+// Changes the pace of an alpha tween.
+class UI_TweenAlphaChange : public Component {
+public:
+    void ChangeTween();
+
+    void OnStart() override;
+
+    Handle<TweenAlpha> tweenAlpha;
+    float fDuration = 1;
+};
+
+// Shows some objects when it starts.
+class UI_ActiveOnStart : public Component {
+public:
+    void OnStart() override;
+
+    std::vector<Handle<Node>> arObjects;
+};
+
+// Destroys its object after a countdown.
+class UI_Destroy : public Component {
+public:
+    void DestroyDelay(float WAIT, bool RESTART);
+    void DestroyDelay_Sec_1() { DestroyDelay(1, false); }
+    void DestroyDelay_Sec_2() { DestroyDelay(2, false); }
+    void DestroyDelay_Sec_3() { DestroyDelay(3, false); }
+    void DestroyDelay_Sec_4() { DestroyDelay(4, false); }
+    void DestroyDelay_Sec_5() { DestroyDelay(5, false); }
+    void DestroyImmediate();
+
+    void OnFrame() override;
+
+    bool isDestroyStart = false;
+    float fDelay = 0;
+};
+
+// Runs a list of actions for one event.
+class UI_DoSomething : public Component {
+public:
+    void DoSomething();
+
+    std::vector<Action> eventDele;
+};
+
+// Shows the smoothed frame rate on a label.
+class UI_FPS : public Component {
+public:
+    void OnFrame() override;
+
+    Handle<LabelWidget> FPS;
+    float deltaTime = 0;
+    float elapsedTime = 0;
+};
+
+// Turns its object, in degrees a second.
+class UI_Rotate : public Component {
+public:
+    void OnFrame() override;
+
+    float addXSpd = 0;
+    float addYSpd = 0;
+    float addZSpd = 0;
+};

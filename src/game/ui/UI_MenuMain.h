@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/Handle.h"
+#include "platform/Scene.h"
+
+class LabelWidget;
+
+// The tab bar's sale badge.
+class UI_MenuMain : public Singleton<UI_MenuMain> {
+public:
+    // Shows the best discount among the cards that the player can still buy.
+    void Init();
+
+    Handle<LabelWidget> Label_Shop_Main_Sale_Rate;  // Its parent is the badge.
+};

@@ -1,5 +1,33 @@
 #include "bake/Bake.h"
+#include "bake/texts/TextCode.h"
+#include "bake/texts/TextRules.h"
 
-void bake::BakeTexts(const Job&) {
-    // UNBUILT
+namespace bake {
+namespace {
+
+std::filesystem::path FileOf(const Language& language, const Job& job) {
+    return (job.content / "texts" / language.code).replace_extension("txt");
 }
+
+TextTable ReadTable(const std::filesystem::path& file) { return {file, ReadFile(file)}; }
+
+}  // namespace
+
+void BakeTexts(const Job& job) {
+    const TextTable english = ReadTable(FileOf(kLanguages.front(), job));
+    std::string tables = TablesPrologue();
+    for (const Language& language : kLanguages) {
+        if (!std::filesystem::exists(FileOf(language, job))) {  // UNBUILT: goes when all sixteen files exist
+            tables += TableSource(language.code, english, english);
+            continue;
+        }
+        const TextTable table = ReadTable(FileOf(language, job));
+        CheckTexts(table, language, english);
+        tables += TableSource(language.code, table, english);
+    }
+    WriteIfChanged(job.out / "texts/TextFields.h", FieldsHeader(english));
+    WriteIfChanged(job.out / "texts/TextFields.cpp", FieldsSource(english));
+    WriteIfChanged(job.out / "texts/TextTables.cpp", tables);
+}
+
+}  // namespace bake

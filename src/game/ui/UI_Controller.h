@@ -42,7 +42,7 @@ class UIManualStartPlay;
 
 // The hub of the user interface: it holds every panel and shared widget, and runs the flow from the menus through a
 // play and back. Each section below has a source file of its own. A CALLER argument only names the call site.
-class UI_Controller : public Singleton<UI_Controller> {
+class UI_Controller : public Component, public Singleton<UI_Controller> {
 public:
     static constexpr int MENU_BASE = 0;
     static constexpr int MENU_PLAYER = 1;

@@ -77,7 +77,8 @@ std::string FieldsHeader(const TextTable& english) {
         members += fmt::format("    const std::string& {}(int index) const;\n", family.accessor);
     }
     members += '\n';
-    for (const TextEntry& entry : english.Entries()) members += fmt::format("    {} {};\n", FieldType(entry), entry.key);
+    for (const TextEntry& entry : english.Entries())
+        members += fmt::format("    {} {};\n", FieldType(entry), entry.key);
     return fmt::format(kFieldsHeader, fmt::arg("notice", kNotice), fmt::arg("members", members));
 }
 

@@ -121,9 +121,9 @@ private:
     void CheckCoinCard(const Amount& card) const {
         const std::string& text = table_.Text(card.key);
         const auto lines = SplitAt(text, "\n");
-        Require(lines.size() == 3 && lines[0].starts_with("1.") && lines[1].starts_with("2.") &&
-                    lines[2].starts_with("3."),
-                card.key, "must be three lines numbered 1. 2. 3.");
+        Require(
+            lines.size() == 3 && lines[0].starts_with("1.") && lines[1].starts_with("2.") && lines[2].starts_with("3."),
+            card.key, "must be three lines numbered 1. 2. 3.");
         Require(text.find("3.") == text.size() - lines[2].size(), card.key,
                 "is cut at its first \"3.\", which must start the third line");
 

@@ -1,0 +1,5 @@
+#include "game/rewards/UI_Attendance.h"
+
+void UI_Attendance::DismissPanel_Base(bool) {
+    // UNBUILT
+}

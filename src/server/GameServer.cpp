@@ -1,0 +1,123 @@
+#include "server/GameServer.h"
+
+#include <fmt/chrono.h>
+
+#include <algorithm>
+#include <random>
+#include <sstream>
+
+#include "server/Accounts.h"
+#include "wire/Encoding.h"
+#include "wire/Envelope.h"
+
+namespace server {
+namespace {
+
+std::vector<Feature> Features() { return {SessionFeature(), CloudSaveFeature(), ReferralFeature()}; }
+
+std::filesystem::path DatabaseFile(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    return folder / "server.db";
+}
+
+// "1.10" is later than "1.9", and the same as "1.10.0".
+std::vector<int> VersionNumbers(const std::string& version) {
+    std::vector<int> numbers;
+    std::istringstream pieces(version);
+    for (std::string piece; std::getline(pieces, piece, '.');) numbers.push_back(ParseInt(piece).value_or(0));
+    while (!numbers.empty() && numbers.back() == 0) numbers.pop_back();
+    return numbers;
+}
+
+Reply Verdict(const std::string& result) {
+    Reply reply;
+    reply.result.Add("RESULT", result);
+    return reply;
+}
+
+Reply Verdict(const std::string& result, std::string_view key, std::string value) {
+    Reply reply = Verdict(result);
+    reply.result.Add(key, std::move(value));
+    return reply;
+}
+
+}  // namespace
+
+GameServer::GameServer(ServerOptions options)
+    : options_(std::move(options)), database_(DatabaseFile(options_.data_folder)) {
+    if (!options_.envelope.IsValid()) throw std::invalid_argument("the server's key needs 16 bytes and its iv 32");
+    Database::Transaction transaction(database_);
+    for (const Feature& feature : Features()) {
+        database_.RunScript(feature.schema);
+        actions_.insert(actions_.end(), feature.actions.begin(), feature.actions.end());
+    }
+    transaction.Commit();
+}
+
+std::string GameServer::Answer(std::string_view envelope) {
+    try {
+        return Seal(Decide(envelope));
+    } catch (const Refusal& refusal) {
+        return Seal(Verdict("false", "MESSAGE", refusal.code));
+    } catch (const std::exception& fault) {
+        fmt::print(stderr, "game server: {}\n", fault.what());
+        return Seal(Verdict("SE"));
+    }
+}
+
+std::string GameServer::TimeText() const {
+    return fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::gmtime(static_cast<std::time_t>(options_.clock())));
+}
+
+wire::RequestObject GameServer::Open(std::string_view envelope) const {
+    const auto cipher_text = wire::Unwrap(envelope);
+    const auto cipher = cipher_text ? wire::FromBase64(*cipher_text) : std::nullopt;
+    const auto json = cipher ? wire::DecipherLine(*cipher, options_.envelope) : std::nullopt;
+    auto request = json ? wire::RequestObject::Parse(*json) : std::nullopt;
+    if (!request) throw kMalformed;
+
+    // A game salts with its own version.
+    if (request->Text(wire::RequestObject::kChecksumKey) != request->Checksum(options_.salt + request->Text("cv"))) {
+        throw Refusal{"WRONG_CHECKSUM"};
+    }
+    return std::move(*request);
+}
+
+Reply GameServer::Decide(std::string_view envelope) {
+    const wire::RequestObject request = Open(envelope);
+    const int64_t now = options_.clock();
+    if (now < options_.maintenance_until) {
+        return Verdict("GM_SERVER_MAINTAINANCE", "scd", std::to_string(options_.maintenance_until - now));
+    }
+    if (VersionNumbers(request.Text("cv")) < VersionNumbers(options_.least_version)) return Verdict("NEW_VERSION_GAME");
+    return Perform(request, now);
+}
+
+Reply GameServer::Perform(const wire::RequestObject& request, int64_t now) {
+    const std::string name = request.Text("action");
+    const auto action = std::ranges::find(actions_, std::string_view(name), &Action::name);
+    if (action == actions_.end()) throw Refusal{"UNKNOWN_ACTION"};
+
+    const std::scoped_lock lock(database_lock_);
+    Database::Transaction transaction(database_);
+    const int64_t account =
+        action->opens_session ? OpenAccount(database_, request) : AuthenticateAccount(database_, request);
+    const Call call{request, options_, database_, account, now};
+    RememberLooks(call);
+    Reply reply = action->run(call);
+    transaction.Commit();
+    reply.result.Add("RESULT", "true");
+    return reply;
+}
+
+std::string GameServer::Seal(const Reply& reply) const {
+    std::string json = "[";
+    for (const Reply::Element& row : reply.rows) json += row.ToJson() + ", ";
+    json += reply.result.ToJson() + "]";
+
+    std::random_device random;
+    const auto draw = [&random](int count) { return static_cast<int>(random() % count); };
+    return std::string(wire::kReplyMarker) + wire::Wrap(wire::EncipherText(json, options_.envelope).value(), draw);
+}
+
+}  // namespace server

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "server/Action.h"
+
+namespace server {
+
+// Answers the games' requests. It knows nothing of HTTP, and may be called from several threads.
+class GameServer {
+public:
+    // Throws when the options are unusable or the database cannot be opened.
+    explicit GameServer(ServerOptions options);
+
+    // The reply body for a request envelope, whatever that holds.
+    std::string Answer(std::string_view envelope);
+
+    // The server's clock as "yyyy-MM-dd HH:mm:ss".
+    std::string TimeText() const;
+
+    const ServerOptions& options() const { return options_; }
+
+private:
+    wire::RequestObject Open(std::string_view envelope) const;
+    Reply Decide(std::string_view envelope);
+    Reply Perform(const wire::RequestObject& request, int64_t now);
+    std::string Seal(const Reply& reply) const;
+
+    const ServerOptions options_;
+    std::vector<Action> actions_;
+    std::mutex database_lock_;
+    Database database_;
+};
+
+}  // namespace server

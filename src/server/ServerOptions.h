@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "wire/Cipher.h"
+
+namespace server {
+
+struct ServerOptions {
+    std::filesystem::path data_folder;
+
+    // What the games must be configured with as well.
+    wire::KeyPair envelope;
+    std::string salt;
+    std::string action_path;
+
+    // Older games are told to update.
+    std::string least_version;
+
+    // Every action is put off until this time of the clock.
+    int64_t maintenance_until = 0;
+
+    // The settings block that games are sent, by reply key, with its version under "gsv".
+    std::map<std::string, std::string> settings;
+
+    // Seconds since 1970, UTC. Called on the server's own threads.
+    std::function<int64_t()> clock = [] { return int64_t{std::time(nullptr)}; };
+};
+
+}  // namespace server

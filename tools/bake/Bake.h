@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bake {
 
@@ -11,6 +12,11 @@ struct Job {
     std::filesystem::path content;
     std::filesystem::path out;
     std::filesystem::path sheets;  // where contact sheets go; empty for none
+
+    // Art sources to draw enlarged into sheets/view.png, in place of baking.
+    std::vector<std::filesystem::path> view;
+    std::string only;  // a pattern for the names to show
+    int zoom = 4;
 };
 
 // A mistake in a content source, worded as "file:line: what".

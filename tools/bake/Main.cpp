@@ -11,6 +11,10 @@ int main(int argc, char** argv) {
     app.add_option("--out", job.out, "Folder for the results");
     app.add_option("--stage", stage, "What to bake")->check(CLI::IsMember({"pictures", "audio", "texts"}));
     app.add_option("--sheets", job.sheets, "Also write labelled contact sheets into this folder");
+    app.add_option("--view", job.view, "Only draw these art sources, enlarged, into view.png among the sheets")
+        ->check(CLI::ExistingFile);
+    app.add_option("--only", job.only, "With --view: a pattern for the names to show");
+    app.add_option("--zoom", job.zoom, "With --view: the enlargement")->check(CLI::Range(1, 16));
     CLI11_PARSE(app, argc, argv);
 
     try {

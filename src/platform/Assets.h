@@ -59,6 +59,8 @@ private:
     friend class Assets;
     friend struct SpriteFrame;
 
+    void Unload();
+
     mutable std::unique_ptr<Texture> textures_[2];
     mutable Pixels pixels_;
     mutable uint64_t drawn_in_frame_ = 0;

@@ -73,12 +73,13 @@ protected:
 
 private:
     float Pick(Range range) { return random_.Float(range.min, range.max); }
+    void EmitDue(float delta);
     const SpriteFrame* FrameOf(const Particle& particle) const;
 
     std::vector<Particle> particles_;
     std::vector<const SpriteFrame*> frames_;
     RandomGenerator random_{GetObjectId().slot};
-    bool emitting_ = false, paused_ = false;
+    bool emitting_ = false, paused_ = false, burst_due_ = false;
     float elapsed_ = 0, owed_ = 0;
 };
 

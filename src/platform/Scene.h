@@ -58,6 +58,7 @@ private:
     Node* node_ = nullptr;
     bool enabled_ = true;
     bool woken_ = false;
+    bool awaits_start_ = false;
     bool started_ = false;
     bool shown_ = false;
     bool dead_ = false;
@@ -65,6 +66,7 @@ private:
     bool wants_frames_ = true;
     bool wants_animation_ = true;
     int routine_count_ = 0;
+    uint64_t serial_ = 0;
     uint64_t born_in_frame_ = 0;
 };
 

@@ -113,7 +113,9 @@ private:
         bool operator==(const Shape&) const = default;
     };
 
+    std::vector<TextSpan> Spans();
     TextLayout* Layout();
+    bool MayBeInView(const DrawState& state) const;
     bool Fits() const;
 
     std::string text_;
@@ -196,6 +198,7 @@ private:
 
     float& Offset() const;
     Limits FindLimits() const;
+    void GlideTo(float offset);
 
     std::optional<float> target_;
     float drag_speed_ = 0, dragged_ = 0;

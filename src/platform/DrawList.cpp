@@ -1,0 +1,44 @@
+#include "platform/DrawList.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "platform/Widgets.h"
+
+Rect DrawList::Entry::ScreenRect(Widget& widget) const {
+    return state.to_screen.BoundsOf(widget.Bounds()).Intersection(state.clip);
+}
+
+DrawList::DrawList(Vec2 shake) {
+    DrawState top{.to_screen = WorldToScreen()};
+    top.to_screen.origin += shake;
+    entries_.reserve(512);
+    Collect(Scene::Root(), top);
+    std::ranges::stable_sort(entries_, {}, [](const Entry& entry) { return entry.state.order; });
+}
+
+void DrawList::Collect(const Node& node, DrawState state) {
+    if (!node.IsShown() || node.IsDoomed()) return;
+    state.to_screen = state.to_screen * node.ToParent();
+    state.tint.a *= node.opacity;
+    for (const Drawable* drawable : node.drawables_) drawable->HandDown(state);
+    for (Drawable* drawable : node.drawables_) {
+        if (!drawable->IsEnabled()) continue;
+        entries_.push_back({drawable, state});
+        entries_.back().state.order = drawable->Order(state.order);
+    }
+    for (const auto& child : node.children_) Collect(*child, state);
+}
+
+const DrawList::Entry* DrawList::TopButtonAt(Vec2 screen) const {
+    for (const Entry& entry : entries_ | std::views::reverse) {
+        auto* button = dynamic_cast<ButtonWidget*>(entry.drawable);
+        if (button && entry.ScreenRect(*button).Contains(screen)) return &entry;
+    }
+    return nullptr;
+}
+
+bool DrawList::IsReachable(const Entry& button) const {
+    const Rect rect = button.ScreenRect(static_cast<Widget&>(*button.drawable));
+    return !rect.Empty() && TopButtonAt(rect.Centre()) == &button;
+}

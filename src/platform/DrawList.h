@@ -1,0 +1,31 @@
+#pragma once
+
+// Inside the engine: what is shown, back to front. Drawing and touches both go by it.
+
+#include <vector>
+
+#include "platform/Drawable.h"
+
+class ButtonWidget;
+class Widget;
+
+class DrawList {
+public:
+    struct Entry {
+        Drawable* drawable;
+        DrawState state;
+
+        Rect ScreenRect(Widget& widget) const;  // the part that is in view
+    };
+
+    explicit DrawList(Vec2 shake = {});
+
+    const std::vector<Entry>& Entries() const { return entries_; }
+    const Entry* TopButtonAt(Vec2 screen) const;
+    bool IsReachable(const Entry& button) const;
+
+private:
+    void Collect(const Node& node, DrawState state);
+
+    std::vector<Entry> entries_;
+};

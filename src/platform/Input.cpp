@@ -1,0 +1,169 @@
+#include "platform/Input.h"
+
+#include <map>
+#include <ranges>
+#include <set>
+
+#include "platform/DrawList.h"
+#include "platform/Widgets.h"
+
+// Turns pointers and keys into presses, releases, clicks and drags.
+class TouchRouter {
+public:
+    void Press(int pointer, Vec2 at) {
+        Release(pointer, std::nullopt);
+        ButtonWidget* button = ButtonAt(at);
+        if (button != TextInput::Focused()) TextInput::DropFocus();
+        if (!button) return;
+        touches_[pointer] = {button, ScrollerOf(*button), at, at};
+        ++button->holders_;
+        button->on_press();
+    }
+
+    void Move(int pointer, Vec2 at) {
+        const auto found = touches_.find(pointer);
+        if (found == touches_.end() || !found->second.scroller) return;
+        Touch& touch = found->second;
+        if (!touch.dragging && (at - touch.start).Length() < kDragThreshold) return;
+        if (!std::exchange(touch.dragging, true) && touch.button) --touch.button->holders_;
+        const Affine to_local = (WorldToScreen() * touch.scroller->GetNode().ToWorld()).Inverse();
+        touch.scroller->Drag(to_local.Direction(at - std::exchange(touch.last, at)));
+    }
+
+    // Without a position nothing is clicked.
+    void Release(int pointer, std::optional<Vec2> at) {
+        const auto entry = touches_.extract(pointer);
+        if (!entry) return;
+        const Touch& touch = entry.mapped();
+        if (touch.dragging && touch.scroller) touch.scroller->Release();
+        if (!touch.button) return;
+        if (!touch.dragging) --touch.button->holders_;
+        touch.button->on_release();
+        if (at && !touch.dragging && touch.button && ButtonAt(*at) == touch.button) touch.button->Clicked();
+    }
+
+    void ReleaseAll() {
+        while (!touches_.empty()) Release(touches_.begin()->first, std::nullopt);
+    }
+
+    void PressKey(Key key) {
+        if (const auto at = PlaceOf(key)) Press(PointerOf(key), *at);
+    }
+
+    // The button may have slid on since the press.
+    void ReleaseKey(Key key) { Release(PointerOf(key), PlaceOf(key)); }
+
+    static void Wheel(Vec2 at, float notches) {
+        constexpr float kNotchesPerWindow = 5;
+        ButtonWidget* button = ButtonAt(at);
+        ScrollView* view = button ? ScrollerOf(*button) : nullptr;
+        if (view) view->ScrollBy(-notches * (view->vertical ? view->size.y : view->size.x) / kNotchesPerWindow);
+    }
+
+private:
+    static constexpr float kDragThreshold = 4;
+
+    struct Touch {
+        Handle<ButtonWidget> button;
+        Handle<ScrollView> scroller;
+        Vec2 start, last;
+        bool dragging = false;
+    };
+
+    static int PointerOf(Key key) { return -static_cast<int>(key); }
+
+    static ButtonWidget* ButtonAt(Vec2 at) {
+        const DrawList list;
+        const DrawList::Entry* top = list.TopButtonAt(at);
+        return top ? static_cast<ButtonWidget*>(top->drawable) : nullptr;
+    }
+
+    static ScrollView* ScrollerOf(const ButtonWidget& button) {
+        return button.scrolls ? button.scrolls.Get() : button.GetNode().GetInParents<ScrollView>();
+    }
+
+    // The centre of the topmost button of that key which a touch would reach.
+    static std::optional<Vec2> PlaceOf(Key key) {
+        const DrawList list;
+        for (const auto& entry : list.Entries() | std::views::reverse) {
+            auto* button = dynamic_cast<ButtonWidget*>(entry.drawable);
+            if (button && button->key == key && list.IsReachable(entry)) return entry.ScreenRect(*button).Centre();
+        }
+        return std::nullopt;
+    }
+
+    std::map<int, Touch> touches_;
+};
+
+namespace {
+
+TouchRouter router;
+std::vector<std::function<void()>> events;
+std::set<Key> held, went_down;
+
+void EditText(TextInput& input, Key key) {
+    if (key == Key::kBackspace) input.Erase();
+    if (key == Key::kEnter || key == Key::kEscape) TextInput::DropFocus();
+    if (key == Key::kEnter) input.on_submit();
+}
+
+}  // namespace
+
+void Input::PointerDown(int pointer, Vec2 at) {
+    events.push_back([=] { router.Press(pointer, at); });
+}
+
+void Input::PointerMove(int pointer, Vec2 at) {
+    events.push_back([=] { router.Move(pointer, at); });
+}
+
+void Input::PointerUp(int pointer, Vec2 at) {
+    events.push_back([=] { router.Release(pointer, at); });
+}
+
+void Input::Wheel(Vec2 at, float notches) {
+    events.push_back([=] { TouchRouter::Wheel(at, notches); });
+}
+
+void Input::KeyDown(Key key) {
+    if (key == Key::kNone || (!held.insert(key).second && key != Key::kBackspace)) return;
+    events.push_back([=] {
+        if (TextInput* input = TextInput::Focused()) return EditText(*input, key);
+        went_down.insert(key);
+        router.PressKey(key);
+    });
+}
+
+void Input::KeyUp(Key key) {
+    if (held.erase(key)) events.push_back([=] { router.ReleaseKey(key); });
+}
+
+void Input::Type(std::string text) {
+    events.push_back([text = std::move(text)] {
+        if (TextInput* input = TextInput::Focused()) input->Insert(text);
+    });
+}
+
+void Input::Compose(std::string text) {
+    events.push_back([text = std::move(text)] {
+        if (TextInput* input = TextInput::Focused()) input->SetComposition(text);
+    });
+}
+
+void Input::ReleaseAll() {
+    held.clear();
+    events.push_back([] { router.ReleaseAll(); });
+}
+
+std::optional<Rect> Input::TextArea() {
+    TextInput* input = TextInput::Focused();
+    if (!input) return std::nullopt;
+    return (WorldToScreen() * input->GetNode().ToWorld()).BoundsOf(input->Bounds());
+}
+
+bool Input::WentDown(Key key) { return went_down.contains(key); }
+
+void Input::Dispatch() {
+    went_down.clear();
+    for (const auto& event : std::exchange(events, {})) event();
+}

@@ -36,7 +36,8 @@ void OldTvFilter::Draw(Canvas& canvas, const DrawState&) {
     for (float y = 0; y < height; y += 2) Fill(canvas, {0, y, width, 1}, kBlack.WithAlpha(0.3f * unrest));
     Fill(canvas, {0, Wrapped(age * 260, height + 30) - 30, width, 22}, kWhite.WithAlpha(0.16f * unrest));
     for (int i = 0; i < TruncateToInt(160 * unrest * unrest); ++i) {
-        const Rect speck{std::floor(noise.Float(-20, width)), std::floor(noise.Float(0, height)), noise.Float(1, 26), 1};
+        const Rect speck{std::floor(noise.Float(-20, width)), std::floor(noise.Float(0, height)), noise.Float(1, 26),
+                         1};
         Fill(canvas, speck, (i % 3 ? kWhite : kBlack).WithAlpha(0.45f));
     }
 
@@ -60,9 +61,9 @@ void FlashFilter::Draw(Canvas& canvas, const DrawState&) {
         const float angle = ray * 360.0f / kRays + age * static_cast<float>(speed) * 4;
         const float spread = size * flicker.Float(0.6f, 1.8f);
         const Vec2 tip = towards(angle, flicker.Float(55, 95));
-        canvas.Draw(nullptr, {{tip, towards(angle - spread, 200), towards(angle + spread, 200), tip},
-                              {},
-                              kWhite.WithAlpha(0.35f)});
+        canvas.Draw(
+            nullptr,
+            {{tip, towards(angle - spread, 200), towards(angle + spread, 200), tip}, {}, kWhite.WithAlpha(0.35f)});
     }
     Fill(canvas, kWholeScreen, kWhite.WithAlpha(0.8f - age * 3));
 }

@@ -62,7 +62,8 @@ std::vector<Rect> SweptRuns(Rect box, Vec2 pixels, float amount) {
     for (float y = 0; y < pixels.y; ++y) {
         bool in_run = false;
         for (float x = 0; x < pixels.x; ++x) {
-            const float turn = std::atan2(x + 0.5f - pixels.x / 2, y + 0.5f - pixels.y / 2) / (2 * std::numbers::pi_v<float>);
+            const float turn =
+                std::atan2(x + 0.5f - pixels.x / 2, y + 0.5f - pixels.y / 2) / (2 * std::numbers::pi_v<float>);
             const bool swept = turn - std::floor(turn) < amount;
             if (swept && !in_run) runs.push_back({box.x + x * cell.x, box.y + y * cell.y, 0, cell.y});
             if (swept) runs.back().w += cell.x;

@@ -20,12 +20,9 @@ void Dress(ButtonWidget& button, const ButtonStyle& style) {
     const float icon_room = button.icon ? NativeWidth(style.icon) + 1 : 0;
     if (button.icon) button.icon->GetNode().position.x = kCaptionMargin + (icon_room - style.size.x) / 2;
     const Vec2 box{style.size.x - 2 * kCaptionMargin - icon_room, style.size.y - 3};
-    button.label = Label(button, button.id,
-                         {.at = {icon_room / 2, 0.5f},
-                          .size = style.text_size,
-                          .box = box,
-                          .text = style.text,
-                          .source = style.source});
+    button.label = Label(
+        button, button.id,
+        {.at = {icon_room / 2, 0.5f}, .size = style.text_size, .box = box, .text = style.text, .source = style.source});
 }
 
 }  // namespace

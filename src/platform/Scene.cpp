@@ -33,7 +33,9 @@ Node* Node::FindChild(std::string_view child_name) const {
     return nullptr;
 }
 
-bool Node::IsWithin(const Node& ancestor) const { return this == &ancestor || (parent_ && parent_->IsWithin(ancestor)); }
+bool Node::IsWithin(const Node& ancestor) const {
+    return this == &ancestor || (parent_ && parent_->IsWithin(ancestor));
+}
 
 void Node::Visit(const std::function<void(Component&)>& visit) const {
     for (const auto& component : components_) visit(*component);

@@ -7,7 +7,8 @@ void Sprite::SetSprite(std::string_view name) { frame = Assets::FindSprite(name)
 Rect Sprite::Bounds() const {
     if (!frame) return {};
     const float unit = units_per_pixel;
-    return {-frame->pivot.x * unit, (frame->pivot.y - frame->rect.h) * unit, frame->rect.w * unit, frame->rect.h * unit};
+    return {-frame->pivot.x * unit, (frame->pivot.y - frame->rect.h) * unit, frame->rect.w * unit,
+            frame->rect.h * unit};
 }
 
 void Sprite::Draw(Canvas& canvas, const DrawState& state) {

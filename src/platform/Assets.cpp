@@ -172,6 +172,11 @@ void Assets::UnloadUnused() {
     }
 }
 
+void Assets::Unload(std::string_view path) {
+    const auto found = TheStore().libraries.find(std::string(path));
+    if (found != TheStore().libraries.end() && found->second) found->second->Unload();
+}
+
 void Assets::UnloadAll() {
     for (const auto& [path, library] : TheStore().libraries) {
         if (library) library->Unload();

@@ -78,6 +78,7 @@ public:
     static bool HasSprite(std::string_view name);
 
     static void UnloadUnused();  // the textures that the last frame did not draw
+    static void Unload(std::string_view path);
     static void UnloadAll();
     static std::vector<std::string> LoadedTextures();
 

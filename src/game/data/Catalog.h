@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
-#include <initializer_list>
 #include <span>
+#include <string>
 #include <vector>
 
 // What the item catalogs have in common.
@@ -43,4 +43,7 @@ struct Catalog {
 
     // The index itself if there is such an item, else the first item's.
     static int IndexOrFirst(int index, int count) { return index >= 0 && index < count ? index : 0; }
+
+    // An item's number in resource names: "001" for index 0.
+    static std::string Serial(int index);
 };

@@ -300,8 +300,9 @@ private:
     void FollowAccount();
     void LoadMoney();
     void LoadInventory();
+    void ResetInventory();
+    void ForgetCollections();
 
-    // Defined in ProfileStore.h.
     template <class T>
     T Read(const ProfileKey<T>& key);
     template <class T>
@@ -311,6 +312,7 @@ private:
     static inline int LC = -1;  // The language of the bag and place records.
     int iSeason = 0;
 
-    std::string account_;                                                                 // Whose values are held.
-    std::map<std::string, std::variant<int, int64_t, float, double, std::string>> held_;  // Absent until loaded.
+    std::string account_;  // Whose values are held.
+    // The properties by key name. One that is absent has not been loaded yet.
+    std::map<std::string, std::variant<int, int64_t, float, double, std::string>, std::less<>> held_;
 };

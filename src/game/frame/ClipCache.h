@@ -10,7 +10,7 @@ class ClipCache {
 public:
     explicit ClipCache(std::string folder) : folder_(std::move(folder)) {}
 
-    AudioClipPtr Get(const std::string& name);
+    AudioClip Get(const std::string& name);
     void Unload(const std::string& name);
     void UnloadAll();
 
@@ -19,5 +19,5 @@ public:
 
 private:
     std::string folder_;
-    std::map<std::string, AudioClipPtr> clips_;
+    std::map<std::string, AudioClip> clips_;
 };

@@ -19,6 +19,7 @@ public:
     void SetGameSpeedDuration(float speed, float duration);
 
     void OnWake() override;
+    void OnStart() override;
     void OnFrame() override;
 
     int BASE_GAME_FRAME_RATE = 60;

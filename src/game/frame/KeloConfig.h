@@ -21,8 +21,8 @@ public:
     static bool SETTING_NOTIFICATION_ON() { return bNotificationOn; }
     static bool SETTING_CHAMPS_OPPONENT_SHOW() { return bChampsOpponentShow; }
 
-    static void SetSETTING_BGM_ON(bool on);  // Also restarts or stops the music.
-    static void SetSETTING_SOUND_ON(bool on);
+    static void SetSETTING_BGM_ON(bool on);    // Also restarts or stops the music.
+    static void SetSETTING_SOUND_ON(bool on);  // Also mutes the widgets.
     static void SetSETTING_VIBRATION_ON(bool on);
     static void SetSETTING_VIBRATION_POWER(int power);  // Above 3 wraps round to 1.
     static void SetSETTING_CONTROLLER_SWAP(bool on);

@@ -19,8 +19,8 @@ public:
     void playBGM_ChangeSmoothly(const std::string& /*track*/, float /*change_time*/) {}
 
     // Plays `clip`, or the named track when there is none. `just_start` cuts the track before off without a fade.
-    void PlayBGM(const std::string& track, AudioClipPtr clip, bool just_start);
-    void PlayBGM(AudioClipPtr clip);
+    void PlayBGM(const std::string& track, AudioClip clip, bool just_start);
+    void PlayBGM(AudioClip clip);
 
     void SetOnOff(bool on);
     void SetMaxVolume();
@@ -56,7 +56,7 @@ public:
     static constexpr float RECOMMEND_VOLUME_BGM_5 = 1.0f;
 
 private:
-    void Play(AudioClipPtr clip, bool just_start);
+    void Play(AudioClip clip, bool just_start);
     Routine PlayAfter(std::string track, float delay);
     AudioSource& CurrentSource() { return iPlay_AudioSource == 1 ? audio_source_BGM_1 : audio_source_BGM_2; }
     AudioSource& IdleSource() { return iPlay_AudioSource == 1 ? audio_source_BGM_2 : audio_source_BGM_1; }

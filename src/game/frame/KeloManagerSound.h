@@ -16,7 +16,7 @@ public:
 
     // Silent while sound is switched off. Delays are seconds of game time.
     void PlaySound(const std::string& sound_id, float delay = 0.0f, float volume = 1.0f);
-    void PlaySound(AudioClipPtr clip, float delay);
+    void PlaySound(AudioClip clip, float delay);
 
     // One tick for each coin, a hundred at most.
     void PlaySound_CoinGettingSound(const std::string& sound_id, int count);
@@ -80,10 +80,10 @@ public:
     static constexpr const char* SOUND_ETC_STYLE_BUY = "sound_ui/Rpg_A5_06176";
 
 private:
-    Routine PlayAfter(AudioClipPtr clip, float delay, float volume);
+    Routine PlayAfter(AudioClip clip, float delay, float volume);
     Routine Repeat(std::string sound_id, float pre_delay, float delay, float duration, float volume);
 
-    std::vector<AudioSource> audioSrc_Sound;
+    std::vector<AudioSource> audioSrc_Sound = std::vector<AudioSource>(1);  // Usable even before the wake.
     size_t iAudioSrcOrder = 0;
     ClipCache audioClips{SOUND_ROOT_FOLDER};
 };

@@ -6,7 +6,7 @@
 class LabelWidget;
 
 // The tab bar's sale badge.
-class UI_MenuMain : public Singleton<UI_MenuMain> {
+class UI_MenuMain : public Component, public Singleton<UI_MenuMain> {
 public:
     // Shows the best discount among the cards that the player can still buy.
     void Init();

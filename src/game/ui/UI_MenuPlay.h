@@ -8,7 +8,7 @@ class LabelWidget;
 class TweenColor;
 
 // The play menu's mode selector and start button. The chosen mode is the play controller's PLAY_MODE.
-class UI_MenuPlay : public Singleton<UI_MenuPlay> {
+class UI_MenuPlay : public Component, public Singleton<UI_MenuPlay> {
 public:
     static constexpr int MODE_CONDITION_JABJAB = 0;
     static constexpr int MODE_CONDITION_ASSULT = 30;

@@ -5,7 +5,7 @@
 #include "platform/Scene.h"
 
 // The bar of the two play buttons.
-class UI_Menu_Play_Playing_BOT : public Singleton<UI_Menu_Play_Playing_BOT> {
+class UI_Menu_Play_Playing_BOT : public Component, public Singleton<UI_Menu_Play_Playing_BOT> {
 public:
     // IS_RIGHT: the punch button is the right one.
     void SwapControllerButtons(bool IS_RIGHT);

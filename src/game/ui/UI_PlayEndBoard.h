@@ -13,7 +13,7 @@ class TweenPosition;
 class UI_PlayTimeRewardBox;
 
 // The result of a play or of a championship match.
-class UI_PlayEndBoard : public Singleton<UI_PlayEndBoard> {
+class UI_PlayEndBoard : public Component, public Singleton<UI_PlayEndBoard> {
 public:
     void ShowEndScore_Normal();
     void InitEndScore_Champs();

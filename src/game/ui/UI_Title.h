@@ -10,7 +10,7 @@ class UI_TweenAlphaChange;
 
 // The first screen. It waits for an account, starts the game's systems in order and removes itself, after which Ins()
 // is null.
-class UI_Title : public Singleton<UI_Title> {
+class UI_Title : public Component, public Singleton<UI_Title> {
 public:
     // Put into iLoopLoginStart, it ends the running attempt.
     static constexpr int kStopWaiting = 100;

@@ -4,7 +4,7 @@
 #include "platform/Scene.h"
 
 // The status bar's two purses, which a championship match puts away.
-class UI_TopStatusbar : public Singleton<UI_TopStatusbar> {
+class UI_TopStatusbar : public Component, public Singleton<UI_TopStatusbar> {
 public:
     void ShowTopStatusbar_Diamond(bool B) { UI_TOP_STATUSBAR_DIAMOND->SetActive(B); }
     void ShowTopStatusbar_Coin(bool B) { UI_TOP_STATUSBAR_COIN->SetActive(B); }

@@ -1,0 +1,180 @@
+#include <gmock/gmock.h>
+
+#include "Harness.h"
+#include "platform/Format.h"
+#include "platform/Layout.h"
+#include "platform/ScreenReader.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+// Every character is half an em wide, and lines break anywhere.
+class RulerCanvas : public Canvas {
+public:
+    int layouts = 0;
+
+private:
+    struct Measured : TextLayout {
+        Vec2 size;
+        Vec2 Size() const override { return size; }
+        bool LacksGlyph() const override { return false; }
+    };
+
+    std::unique_ptr<TextLayout> LayOut(const TextRequest& request) override {
+        ++layouts;
+        float width = 0;
+        for (const TextSpan& span : request.spans) width += request.size / 2 * static_cast<float>(span.text.size());
+        const float lines = request.wrap_width > 0 ? std::ceil(width / request.wrap_width) : 1;
+        auto measured = std::make_unique<Measured>();
+        measured->size = {width / lines, lines * request.size * kLineHeight};
+        return measured;
+    }
+    std::unique_ptr<Texture> LoadTexture(const std::filesystem::path&, bool) override { return nullptr; }
+    Pixels LoadPixels(const std::filesystem::path&) override { return {}; }
+    void SetClip(Rect) override {}
+    void Draw(const Texture*, const Quad&) override {}
+    void Draw(TextLayout&, const Affine&, Color) override {}
+};
+
+}  // namespace
+
+class Widgets : public testing::Test {
+protected:
+    Widgets() { Canvas::current = &canvas; }
+
+    static Vec2 OnScreen(Vec2 at) { return {160 + at.x, 90 - at.y}; }
+
+    static void Swipe(Vec2 from, Vec2 to) {
+        Input::PointerDown(0, OnScreen(from));
+        Input::PointerMove(0, OnScreen(to));
+        Input::PointerUp(0, OnScreen(to));
+        RunFrames(1);
+    }
+
+    static void Stroke(Key key) {
+        Input::KeyDown(key);
+        Input::KeyUp(key);
+        RunFrames(1);
+    }
+
+    Action Note(std::string what) {
+        return [this, what] { log.push_back(what); };
+    }
+
+    RulerCanvas canvas;
+    Node& screen = Group(Scene::Root(), "screen", {.scale = kWorldUnitsPerPixel});
+    Log log;
+};
+
+TEST_F(Widgets, OnlyTheTopmostTakesATouchOrAKey) {
+    Node& above = Group(screen, "above", {.order = kOrderPopups});
+    Blocker(above, "blocker", kClear, Note("blocked"));
+    Button(screen, "menu.start", {.key = Key::kEnter}, Note("start"));
+
+    Swipe({}, {});
+    Stroke(Key::kEnter);
+    EXPECT_THAT(std::exchange(log, {}), ElementsAre("blocked"));
+    EXPECT_FALSE(ButtonsInView().at(0).reachable);
+
+    above.SetActive(false);
+    Swipe({}, {});
+    Stroke(Key::kEnter);
+    Swipe({}, {100, 0});
+    EXPECT_THAT(log, ElementsAre("start", "start")) << "a release outside is no click";
+}
+
+TEST_F(Widgets, HeldKeysDoNotRepeatAndFocusLossReleasesWithoutAClick) {
+    for (const auto& [key, x] : {std::pair{Key::kZ, -60.0f}, {Key::kUp, 60.0f}}) {
+        auto& button = Button(screen, "pad.key", {.at = {x, 0}, .key = key}, Note("click"));
+        button.on_press = Note("press");
+        button.on_release = Note("release");
+    }
+    Input::KeyDown(Key::kZ);
+    Input::KeyDown(Key::kZ);
+    Stroke(Key::kUp);
+    Input::ReleaseAll();
+    RunFrames(1);
+    EXPECT_THAT(log, ElementsAre("press", "press", "release", "click", "release"));
+}
+
+TEST_F(Widgets, TwoFingersCannotBothClickAPopupThatClosesItself) {
+    Node& popup = Group(screen, "popup");
+    Button(popup, "popup.ok", {}, [&] {
+        log.push_back("ok");
+        popup.Destroy();
+    });
+    for (const int finger : {1, 2}) Input::PointerDown(finger, OnScreen({}));
+    for (const int finger : {1, 2}) Input::PointerUp(finger, OnScreen({}));
+    RunFrames(2);
+    EXPECT_THAT(log, ElementsAre("ok"));
+}
+
+TEST_F(Widgets, ADragScrollsAClippedListAndCancelsTheClick) {
+    auto& view = Scroller(screen, "list.view", {}, {150, 40});
+    auto& grid = Group(*view.content, "grid").Add<Grid>();
+    grid.cell.x = 50;
+    grid.smooth = true;
+    for (int i = 0; i < 10; ++i) Button(grid, std::to_string(i), {.size = {50, 40}}, Note(std::to_string(i)));
+    grid.GetNode().ChildAt(1).SetActive(false);
+    RunFrames(60);
+    EXPECT_EQ(grid.GetNode().ChildAt(9).position.x, 400) << "hidden cells take no room, and glides end exactly";
+
+    view.ResetPosition();
+    Swipe({100, 0}, {100, 0});
+    Swipe({50, 0}, {-50, 0});
+    EXPECT_THAT(log, IsEmpty());
+    EXPECT_GT(view.Progress(), 0.3f);
+
+    view.CentreOn(grid.GetNode().ChildAt(6));
+    RunFrames(60);
+    Swipe({}, {});
+    EXPECT_THAT(log, ElementsAre("6"));
+}
+
+TEST_F(Widgets, ALabelShrinksToFitAndIsLaidOutOnlyWhenItChanges) {
+    auto& label = Label(screen, "label", {.size = 10, .box = {40, 0}, .text = "[b]0123456789"});
+    EXPECT_NEAR(label.Width(), 40, 0.5);
+    EXPECT_FALSE(label.IsClipped());
+
+    canvas.layouts = 0;
+    label.SetText("[b]0123456789");
+    Engine::Draw();
+    EXPECT_EQ(canvas.layouts, 0);
+
+    label.SetText(std::string(40, 'x'));
+    EXPECT_TRUE(LabelsInView().at(0).clipped);
+}
+
+TEST_F(Widgets, TypingGoesToTheFocusedInputAndNotToButtons) {
+    Button(screen, "form.ok", {.at = {100, 0}, .key = Key::kEnter}, Note("button"));
+    auto& input = Group(screen, "input").Add<TextInput>();
+    input.size = {60, 20};
+    input.max_characters = 3;
+    input.on_submit = Note("submit");
+    Input::Type("lost");
+    Swipe({}, {});
+    Input::Type("가나다라");
+    Stroke(Key::kBackspace);
+    Stroke(Key::kEnter);
+    EXPECT_EQ(input.value, "가나");
+    EXPECT_THAT(log, ElementsAre("submit"));
+    EXPECT_FALSE(Input::TextArea());
+}
+
+TEST(Markup, ObeysKnownTagsAndKeepsEverythingElse) {
+    const auto spans = ParseMarkup("a[55FF55][B]b[/b][-]c[s][sub]d", false);
+    EXPECT_THAT(spans, ElementsAre(TextSpan{"a"}, TextSpan{"b", Color::Hex(0x55ff55), true}, TextSpan{"c"},
+                                   TextSpan{"d", kWhite, false, true, true}));
+
+    const std::pair<std::string, std::string> cases[] = {
+        {"[55ff55][-34%][ffffff]", "[-34%]"}, {"[[b]x[", "[x["},
+        {"[12345g][]", "[12345g][]"},         {"[-][-]x", "x"},
+        {"a\xff\xc3", "a\ufffd\ufffd"},       {"\xed\xa0\x80", "\ufffd\ufffd\ufffd"}};
+    for (const auto& [text, shown] : cases) {
+        std::string plain;
+        for (const TextSpan& span : ParseMarkup(text, true)) plain += span.text;
+        EXPECT_EQ(plain, shown);
+    }
+}

@@ -49,6 +49,9 @@ public:
     static inline int TIME_SERVER_STATUS = kTimePending;
     static inline DateTime TIME_SERVER_DATETIME;
 
+    // Device-wide: the version of the stored settings block.
+    static constexpr char kSettingsVersionKey[] = "GAME_SETTING_VERSION";
+
     static KeloServerAction* Ins();
 
     // Requests.
@@ -65,6 +68,7 @@ public:
 
     // The gate. True when the call must not start; the player has then been told why.
     bool IsConnectionUnavailable(int PROCESS_TYPE, bool PROGRESSBAR);
+    static void ShowGuestRefusal();
 
     // Posts the request, reads the reply and reports a failure or a refusal to the player.
     Routine Exchange(Call* call);
@@ -147,12 +151,14 @@ private:
     void StepRankingTimers();
     void StepWatchdog();
     void StepRelease();
+    void BeginCountedCall(bool show_progress);
 
     void ReportTransportFailure(const std::string& text);
     Json OpenReply(std::string_view text) const;
     Outcome ReadVerdict(const Json& result);
 
     Routine brakko_start_checker();
+    void OpenSession(const Json& reply);
     Routine SendPlainAction(std::string action, std::vector<wire::RequestObject::Member> keys);
     Routine brakko_cloud_save(bool FORCE_SAVE);
     Routine brakko_cloud_load();

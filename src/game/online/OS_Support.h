@@ -99,9 +99,6 @@ protected:
     void OnWake() override;
 
 private:
-    // Where the identity of a sign-in comes from.
-    enum class Identity { kGameService, kLastRun };
-
     Routine InitIAP();
     void StartPurchaseManager();
     Routine DoVibration_Do(int VIBRATION_TYPE, int LOOP, float LOOP_DELAY);
@@ -111,7 +108,9 @@ private:
     bool InitGameService();
     void SignIn();
     void GameService_Authenticate(bool SUCCESS);
-    void LoginProcessStart(Identity identity);
+    void TakeServiceIdentity();
+    bool TakeLastIdentity();
+    void LoginProcessStart();
     Routine GetIdToken();
     void ReportLoginFailure(const char* mark, int buttons_tag);
     void AbandonLogin(const char* mark, int buttons_tag);

@@ -84,7 +84,8 @@ Field CurrentItem(const char* key, int Profile::*index, const char* preference, 
 Field Collection(const char* key, std::string Profile::*held, const char* preference, char highest_digit) {
     return {key, [held](Profile& profile) { return profile.*held; },
             [preference, highest_digit](Profile&, std::string digits) {
-                std::ranges::replace_if(digits, [=](char digit) { return digit < '0' || digit > highest_digit; }, '0');
+                std::ranges::replace_if(
+                    digits, [=](char digit) { return digit < '0' || digit > highest_digit; }, '0');
                 digits.resize(std::max(digits.size(), kCollectionLength), '0');
                 Profile::SetPrefString(preference, digits);
             }};
@@ -104,9 +105,12 @@ std::vector<Field> Fields() {
         Property("s5", &P::MAX_COMBO_TOP, &P::SetMAX_COMBO_TOP),
         Property("s7", &P::MAX_PLAYTIME_TOP, &P::SetMAX_PLAYTIME_TOP),
         Property("s9", &P::TOTAL_HIT, &P::SetTOTAL_HIT),
-        Unsubmitted(&P::isFastestComplteTopPutRankingAvailable, Property("s10", &P::MODE_100_PLAYTIME_FAST_TOP, &P::SetMODE_100_PLAYTIME_FAST_TOP)),
-        Unsubmitted(&P::isModeJabJabHitTopPutRankingAvailable, Property("s11", &P::MODE_JABJAB_HIT_TOP, &P::SetMODE_JABJAB_HIT_TOP)),
-        Unsubmitted(&P::isModeAssultHitTopPutRankingAvailable, Property("s12", &P::MODE_ASSULT_HIT_TOP, &P::SetMODE_ASSULT_HIT_TOP)),
+        Unsubmitted(&P::isFastestComplteTopPutRankingAvailable,
+                    Property("s10", &P::MODE_100_PLAYTIME_FAST_TOP, &P::SetMODE_100_PLAYTIME_FAST_TOP)),
+        Unsubmitted(&P::isModeJabJabHitTopPutRankingAvailable,
+                    Property("s11", &P::MODE_JABJAB_HIT_TOP, &P::SetMODE_JABJAB_HIT_TOP)),
+        Unsubmitted(&P::isModeAssultHitTopPutRankingAvailable,
+                    Property("s12", &P::MODE_ASSULT_HIT_TOP, &P::SetMODE_ASSULT_HIT_TOP)),
         Property("c1", &P::COIN, &P::SetCOIN),
         Property("c2", &P::COIN_CUMULATIVE, &P::SetCOIN_CUMULATIVE),
         Property("c3", &P::DIAMOND, &P::SetDIAMOND),
@@ -137,7 +141,8 @@ std::vector<Field> Fields() {
         Property("q3", &P::TIME_EVENT_BOX_OPEN_DATETIME, &P::SetTIME_EVENT_BOX_OPEN_DATETIME),
         Property("q4", &P::ATTENDANCE_DAY, &P::SetATTENDANCE_DAY),
         Property("q5", &P::ATTENDANCE_DATETIME, &P::SetATTENDANCE_DATETIME),
-        Property("q6", &P::DIFF_TIME_EVENT_BOX_CLIENT_AND_SERVER_TIME, &P::SetDIFF_TIME_EVENT_BOX_CLIENT_AND_SERVER_TIME),
+        Property("q6", &P::DIFF_TIME_EVENT_BOX_CLIENT_AND_SERVER_TIME,
+                 &P::SetDIFF_TIME_EVENT_BOX_CLIENT_AND_SERVER_TIME),
         Property("g1", &P::GACHA_MUST_NEW_RATE, &P::SetGACHA_MUST_NEW_RATE),
         Property("r1", &P::RECOMMENDATION_REGISTERATION, &P::SetRECOMMENDATION_REGISTERATION),
         Property("r2", &P::RECOMMENDATION_GET, &P::SetRECOMMENDATION_GET),

@@ -24,7 +24,9 @@ enum Registration { kAlreadyHasOne = 1, kCannotBeNamed = 2, kRegistered = 3 };
 bool PaysDiamonds() { return KeloConfig::RECOMMENDATION_REWARD_TYPE == kDiamondRewardType; }
 
 // Both the count and the amount come from the server.
-int Bounded(int64_t amount) { return static_cast<int>(std::clamp<int64_t>(amount, 0, std::numeric_limits<int>::max())); }
+int Bounded(int64_t amount) {
+    return static_cast<int>(std::clamp<int64_t>(amount, 0, std::numeric_limits<int>::max()));
+}
 
 float EffectSeconds(int amount) { return amount < 50 ? 1.5f : amount < 100 ? 2.0f : amount < 200 ? 2.5f : 3.0f; }
 
@@ -48,13 +50,15 @@ void Pay(int amount) {
 // Pays the rewards, tells the player so below `heading`, and saves the profile to the cloud.
 void GrantRewards(int count, const std::string& heading) {
     const TD& texts = *TD::Ins();
-    const int each = PaysDiamonds() ? KeloConfig::RECOMMENDATION_REWARD_DIAMOND : KeloConfig::RECOMMENDATION_REWARD_COIN;
+    const int each =
+        PaysDiamonds() ? KeloConfig::RECOMMENDATION_REWARD_DIAMOND : KeloConfig::RECOMMENDATION_REWARD_COIN;
     const int amount = Bounded(int64_t{count} * each);
     const std::string& currency = PaysDiamonds() ? texts.SHOP_DIAMOND : texts.COIN;
 
     UI_Controller::Ins()->DismissProgressBar();
-    UI_PopUp::MakePopUp_OK(texts.RECOMMENDATION_TITLE_FRIENDSHIP_COIN,
-                           heading + texts.REWARD + " " + currency + " : [55ff55]" + std::to_string(amount) + "[ffffff]");
+    UI_PopUp::MakePopUp_OK(
+        texts.RECOMMENDATION_TITLE_FRIENDSHIP_COIN,
+        heading + texts.REWARD + " " + currency + " : [55ff55]" + std::to_string(amount) + "[ffffff]");
     Pay(amount);
     UI_MenuShop::Ins()->RefreshInfo();
     UI_MenuShop::Ins()->InitText();
@@ -79,7 +83,8 @@ void ApplyRegistration(int state) {
         case kAlreadyHasOne:
             return Decline(texts.RECOMMENDATION_REGISTER_ONLY_ONCE, "RECOMMENDATION_REGISTERING_FAILED_1");
         default:
-            UI_PopUp::MakePopUp_ERROR(texts.ERROR, "Recommendation wrong data error - STATE : " + std::to_string(state));
+            UI_PopUp::MakePopUp_ERROR(texts.ERROR,
+                                      "Recommendation wrong data error - STATE : " + std::to_string(state));
             return KeloAnalytics::Ins()->LogEvent("RECOMMENDATION_REGISTERING_ERROR");
     }
 }

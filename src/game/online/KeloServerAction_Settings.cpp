@@ -26,8 +26,10 @@ constexpr Tuning kTunings[] = {
     {"rr", "RANKING_REFRESH_DELAY_MAX", kWhole, &KeloConfig::RANKING_REFRESH_DELAY_MAX, 60},
     {"cr", "RANKING_REFRESH_DELAY_CHAMPS", kWhole, &KeloConfig::RANKING_REFRESH_DELAY_CHAMPS, 180},
     {"cbd", "COMBO_AVAILABLE_MAX_TIME", kDecimal, &KeloConfig::COMBO_AVAILABLE_MAX_TIME, 0.38f},
-    {"cbr", "COMBO_RECOVERY_AVAILABLE_TIME_BY_MOVE", kDecimal, &KeloConfig::COMBO_RECOVERY_AVAILABLE_TIME_BY_MOVE, 0.17f},
-    {"nhl", "NORMAL_MODE_START_EVERY_SANDBAG_POS_AND_PATTERN", kWhole, &KeloConfig::NORMAL_MODE_START_EVERY_SANDBAG_POS_AND_PATTERN},
+    {"cbr", "COMBO_RECOVERY_AVAILABLE_TIME_BY_MOVE", kDecimal, &KeloConfig::COMBO_RECOVERY_AVAILABLE_TIME_BY_MOVE,
+     0.17f},
+    {"nhl", "NORMAL_MODE_START_EVERY_SANDBAG_POS_AND_PATTERN", kWhole,
+     &KeloConfig::NORMAL_MODE_START_EVERY_SANDBAG_POS_AND_PATTERN},
     {"cnr", "CONTINUE_NEED_RATE", kDecimal, &KeloConfig::SHOW_UP_BUTTON_AD_CONTINUE_RATE_OVER_TOP, 0.33f},
     {"ofa", "BRAKKO_MODE_FAIL_ALIVABLE", kWhole, &KeloConfig::BRAKKO_MODE_FAIL_ALIVABLE, 1},
     {"ofr", "BRAKKO_MODE_FAIL_REDUCE_PASSION", kWhole, &KeloConfig::BRAKKO_MODE_FAIL_REDUCE_PASSION, 100},
@@ -100,7 +102,8 @@ void StoreBlock(const Json& block) {
     if (block["fsv"].AsInt() == kSwitchOff) KeloConfig::SetSETTING_VIBRATION_ON(false);
     for (const Tuning& tuning : kTunings) {
         const Json& value = block[tuning.reply_key];
-        Prefs::Set(tuning.preference, tuning.stored_as == kWhole ? PrefValue(value.AsInt()) : PrefValue(value.AsFloat()));
+        Prefs::Set(tuning.preference,
+                   tuning.stored_as == kWhole ? PrefValue(value.AsInt()) : PrefValue(value.AsFloat()));
     }
     for (const PromotionSlot& slot : kPromotionSlots) Prefs::SetString(slot.preference, block[slot.reply_key].AsText());
 }

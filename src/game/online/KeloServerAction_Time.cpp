@@ -16,7 +16,9 @@ Routine KeloServerAction::server_time_check() {
     TIME_SERVER_STATUS = time ? kTimeReceived : kTimeFailed;
 }
 
-double KeloServerAction::GetInternetServerTimeSec() { return GetInternetServerTimeSecFromDatetime(TIME_SERVER_DATETIME); }
+double KeloServerAction::GetInternetServerTimeSec() {
+    return GetInternetServerTimeSecFromDatetime(TIME_SERVER_DATETIME);
+}
 
 int64_t KeloServerAction::GetInternetServerTimeSecTotal() { return TIME_SERVER_DATETIME.ticks; }
 

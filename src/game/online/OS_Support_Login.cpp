@@ -50,7 +50,8 @@ bool OS_Support::InitGameService() { return GameService::Get().Activate(); }
 void OS_Support::SignIn() {
     GameService& service = GameService::Get();
     if (service.IsSignedIn()) return GameService_Authenticate(true);
-    const bool asked = service.SignIn([](bool success, const std::string&) { Ins()->GameService_Authenticate(success); });
+    const bool asked =
+        service.SignIn([](bool success, const std::string&) { Ins()->GameService_Authenticate(success); });
     if (!asked) AbandonLogin(" E2", 3);
 }
 

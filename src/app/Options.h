@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "platform/Application.h"
+
+// How one run of the game is set up. What is empty takes its default.
+struct Options {
+    Edition edition = Edition::kPaid;
+    std::filesystem::path data;
+    std::filesystem::path config;
+    std::string server;
+    std::string rooms;
+    std::string nickname;
+    std::string account_id;
+    std::string locale = "en_US";
+    // The embedded server's seconds since 1970, asked on its own threads.
+    std::function<int64_t()> server_clock;
+};

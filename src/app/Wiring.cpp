@@ -1,0 +1,79 @@
+#include "app/Wiring.h"
+
+#include <cstdio>
+
+#include "app/Setup.h"
+#include "app/StoreNotice.h"
+#include "platform/Config.h"
+#include "platform/Engine.h"
+#include "scene/BuildScene.h"
+
+namespace {
+
+constexpr char kStoreFile[] = "preferences.db";
+
+void CheckServerAddress() {
+    const std::string& url = Config::Text("server.url");
+    if (url.empty() || url.starts_with("http://") || url.starts_with("https://")) return;
+    throw ConfigError("--server (server.url) must begin with http:// or https://, unlike " + url);
+}
+
+// Comes before every device and service, since they read the configuration and the device's facts.
+Options Configure(Options options) {
+    LoadConfiguration(options.config);
+    if (!options.server.empty()) Config::Set("server.url", options.server);
+    if (!options.rooms.empty()) Config::Set("rooms.address", options.rooms);
+    CheckServerAddress();
+    options.data = std::filesystem::absolute(options.data.empty() ? DefaultDataFolder() : options.data);
+    Application::Device() = {.edition = options.edition,
+                             .locale = options.locale,
+                             .operating_system = OperatingSystemName(),
+                             .data_folder = options.data};
+    return options;
+}
+
+std::string DamageReport(const SqliteStore& store) {
+    if (!store.SetAsideAs()) return {};
+    return "The saved game was damaged. It is kept as " + store.SetAsideAs()->filename().string() + ".";
+}
+
+}  // namespace
+
+Wiring::Wiring(const Options& given, Display& display)
+    : options(Configure(given)),
+      folder_lock(options.data),
+      store(options.data / kStoreFile),
+      game_service(options.account_id, options.nickname),
+      display_(display) {
+    Prefs::Load();
+    FollowScreenSize();
+}
+
+Wiring::~Wiring() {
+    Engine::Shutdown();
+    Prefs::Save();
+    Prefs::Commit();
+    if (Prefs::IsFailing()) std::fprintf(stderr, "brakko: could not save to %s\n", options.data.c_str());
+}
+
+void Wiring::Boot() {
+    BuildScene();
+    StoreNotice::Build(DamageReport(store));
+}
+
+void Wiring::Frame(float seconds) {
+    FollowScreenSize();
+    http.Poll();
+    Engine::Frame(seconds);
+}
+
+void Wiring::Draw() {
+    display_.GetCanvas().BeginFrame();
+    Engine::Draw();
+}
+
+void Wiring::FollowScreenSize() {
+    const Vec2 size = display_.GetCanvas().OutputSize();
+    Application::Device().screen_width = RoundToInt(size.x);
+    Application::Device().screen_height = RoundToInt(size.y);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+
+#include "app/Options.h"
+#include "desktop/CurlTransport.h"
+#include "desktop/Display.h"
+#include "desktop/FolderLock.h"
+#include "desktop/SqliteStore.h"
+#include "standins/LocalGameService.h"
+
+// One game with its store, network and outside services, the same for players and for the driver.
+// A process can run only one, since the game keeps class-wide state.
+class Wiring {
+public:
+    // Loads the configuration and the preferences. Throws, naming what is wrong.
+    Wiring(const Options& options, Display& display);
+    ~Wiring();
+
+    // Builds the scene, which wakes.
+    void Boot();
+    void Frame(float seconds);
+    // Paints the display without presenting it.
+    void Draw();
+
+    // Each stands on those above it.
+    const Options options;
+    FolderLock folder_lock;
+    Installed<SqliteStore> store;
+    Installed<CurlTransport> http;
+    Installed<LocalGameService> game_service;
+
+private:
+    void FollowScreenSize();
+
+    Display& display_;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <chrono>
+#include <list>
+#include <memory>
+
+#include "platform/Http.h"
+
+// HTTP and HTTPS through libcurl, without ever blocking a frame.
+class CurlTransport : public HttpTransport {
+public:
+    // Longer than the game's own watchdog, so that the watchdog is what the player meets.
+    static constexpr std::chrono::seconds kTimeOut{40};
+    static constexpr size_t kMaxReplyBytes = 1 << 20;
+
+    CurlTransport();
+    ~CurlTransport() override;
+
+    void Start(std::shared_ptr<HttpExchange> exchange) override;
+
+    // Moves the transfers along and completes those that have ended. Call it between frames.
+    void Poll();
+    // Polls until every request not waited for before has ended, or until the time is up.
+    void AwaitNewRequests(std::chrono::milliseconds limit);
+
+private:
+    struct Transfer;
+
+    void* multi_ = nullptr;
+    std::list<Transfer> transfers_;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "platform/Prefs.h"
+
+struct sqlite3;
+
+// The preferences as one SQLite table. A damaged file is moved aside, never overwritten.
+class SqliteStore : public PrefStore {
+public:
+    explicit SqliteStore(std::filesystem::path file) : file_(std::move(file)) {}
+
+    // Throws when a sound file exists and cannot be read, rather than hide the profile in it.
+    PrefValues ReadAll() override;
+    bool Write(const PrefChanges& changes) override;
+
+    // Where ReadAll put a damaged file.
+    const std::optional<std::filesystem::path>& SetAsideAs() const { return set_aside_as_; }
+
+private:
+    struct Close {
+        void operator()(sqlite3* database) const;
+    };
+
+    int Open(const char* parameters);
+    int OpenForWriting();
+    int ReadRows(PrefValues& values);
+    bool WriteRows(const PrefChanges& changes);
+    void SetAside();
+
+    std::filesystem::path file_;
+    std::optional<std::filesystem::path> set_aside_as_;
+    std::unique_ptr<sqlite3, Close> database_;
+};

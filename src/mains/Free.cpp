@@ -1,0 +1,3 @@
+#include "app/Play.h"
+
+int main(int argc, char** argv) { return Play(Edition::kFree, argc, argv); }

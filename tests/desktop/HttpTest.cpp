@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <future>
+#include <thread>
+
+#include "desktop/CurlTransport.h"
+#include "desktop/DesktopLinkOpener.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class HttpTest : public testing::Test {
+protected:
+    using Request = httplib::Request;
+    using Response = httplib::Response;
+
+    HttpTest() {
+        std::signal(SIGPIPE, SIG_IGN);
+        server_.Post("/echo", [](const Request& in, Response& out) { out.body = in.get_param_value("d&="); });
+        server_.Post("/broken", [](const Request&, Response& out) { out.status = 500, out.body = "trace"; });
+        server_.Post("/huge", [](const Request&, Response& out) { out.body.resize(CurlTransport::kMaxReplyBytes + 1); });
+        server_.Post("/slow", [this](const Request&, Response& out) { go_on_.get_future().wait(), out.body = "late"; });
+        base_ = "http://127.0.0.1:" + std::to_string(server_.bind_to_any_port("127.0.0.1"));
+        listener_ = std::jthread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::yield();
+    }
+    ~HttpTest() override { server_.stop(); }
+
+    HttpRequest Finished(const std::string& url, const HttpForm& form = {}) {
+        const HttpRequest request = HttpRequest::Post(url, form);
+        EXPECT_FALSE(request.IsDone()) << "answered inside the call";
+        transport_.AwaitNewRequests(30s);
+        EXPECT_TRUE(request.IsDone());
+        return request;
+    }
+
+    httplib::Server server_;
+    std::promise<void> go_on_;
+    std::string base_;
+    std::jthread listener_;
+    Installed<CurlTransport> transport_;
+};
+
+TEST_F(HttpTest, PostsAnyBytesAsAForm) {
+    const std::string value = "a+b/c= &%20\n권투";
+    const HttpRequest request = Finished(base_ + "/echo", {{"first", "1"}, {"d&=", value}});
+    EXPECT_EQ(request.Error(), "");
+    EXPECT_EQ(request.Body(), value);
+}
+
+TEST_F(HttpTest, WordsItsErrorsAsTheGameExpects) {
+    const std::pair<std::string, const char*> kErrors[] = {
+        {base_ + "/absent", "404 Not Found"},
+        {base_ + "/broken", "500 Internal Server Error"},
+        {base_ + "/huge", "The reply is too large"},
+        {"http://127.0.0.1:1/", "couldn't connect to host"},
+        {"file:///etc/passwd", "Unsupported protocol"},
+    };
+    for (const auto& [url, error] : kErrors) {
+        const HttpRequest request = Finished(url);
+        EXPECT_EQ(request.Error(), error);
+        EXPECT_EQ(request.Body(), "");
+    }
+}
+
+TEST_F(HttpTest, ASlowReplyHoldsUpNeitherFramesNorOtherRequests) {
+    const HttpRequest slow = HttpRequest::Post(base_ + "/slow");
+    transport_.AwaitNewRequests(50ms);
+    EXPECT_EQ(Finished(base_ + "/echo", {{"d&=", "quick"}}).Body(), "quick");
+    EXPECT_FALSE(slow.IsDone());
+    go_on_.set_value();
+    while (!slow.IsDone()) transport_.Poll();
+    EXPECT_EQ(slow.Body(), "late");
+}
+
+TEST(Links, OnlyWebAndMailAddressesAreOpened) {
+    for (const char* address : {"https://brakko.example/a?b=$(c)", "mailto:a@brakko.example?subject=x"}) {
+        EXPECT_TRUE(DesktopLinkOpener::Accepts(address)) << address;
+    }
+    for (const char* address : {"", "--help", "/etc/passwd", "file:///etc/passwd", "ssh://host"}) {
+        EXPECT_FALSE(DesktopLinkOpener::Accepts(address)) << address;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <limits>
+#include <random>
+#include <sstream>
+
+#include "desktop/FolderLock.h"
+#include "desktop/SqliteStore.h"
+#include "drive/TempFolder.h"
+#include "support/ChildProcess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Contents(const fs::path& file) { return (std::ostringstream() << std::ifstream(file).rdbuf()).str(); }
+
+// While it lives, no file of this process can take another byte.
+class FullDisk {
+public:
+    FullDisk() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit none{0, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
+
+private:
+    rlimit before_{};
+};
+
+class StoreTest : public testing::Test {
+protected:
+    PrefValues Stored() { return SqliteStore(file_).ReadAll(); }
+    void Store(const PrefChanges& changes) { ASSERT_TRUE(SqliteStore(file_).Write(changes)); }
+
+    TempFolder folder_;
+    const fs::path file_ = folder_.Path() / "odd ?name#%41.db";
+};
+
+TEST_F(StoreTest, GivesBackEveryTypeExactly) {
+    const PrefValues values = {
+        {"int", std::numeric_limits<int>::min()},
+        {"long", std::numeric_limits<int64_t>::max()},
+        {"float", 0.1f},
+        {"infinite", -std::numeric_limits<float>::infinity()},
+        {"double", 1.0 / 3},
+        {"bool", true},
+        {"'; DROP TABLE prefs; --", std::string("a\0\xff한", 6)},
+        {"", std::string()},
+    };
+    Store({values.begin(), values.end()});
+    Store({{"gone", 1}});
+    Store({{"gone", std::nullopt}});
+    EXPECT_EQ(Stored(), values);
+    EXPECT_TRUE(fs::exists(file_));
+}
+
+TEST_F(StoreTest, HoldsWholeFramesWhenKilledAtRandomMoments) {
+    constexpr size_t kKeys = 30;
+    std::mt19937 random(1);
+    int last_frame = 0;
+    for (int round = 0; round < 40; ++round) {
+        int first_commit[2];
+        ASSERT_EQ(pipe(first_commit), 0);
+        ChildProcess game([&] {
+            Installed<SqliteStore> store(file_);
+            Prefs::Load();
+            for (int frame = Prefs::GetInt("0") + 1;; ++frame) {
+                for (size_t key = 0; key < kKeys; ++key) Prefs::SetInt(std::to_string(key), frame);
+                Prefs::SetString("spans pages", std::string(20000, 'x') + std::to_string(frame));
+                Prefs::Commit();
+                if (first_commit[1] >= 0) close(std::exchange(first_commit[1], -1));
+            }
+        });
+        close(first_commit[1]);
+        char nothing = 0;
+        ASSERT_EQ(read(first_commit[0], &nothing, 1), 0);
+        close(first_commit[0]);
+        usleep(random() % 20000);
+        game.Kill();
+
+        PrefValues values = Stored();
+        ASSERT_EQ(values.size(), kKeys + 1);
+        const int frame = std::get<int>(values["0"]);
+        for (size_t key = 0; key < kKeys; ++key) ASSERT_EQ(std::get<int>(values[std::to_string(key)]), frame);
+        ASSERT_EQ(std::get<std::string>(values["spans pages"]).substr(20000), std::to_string(frame));
+        ASSERT_GT(frame, std::exchange(last_frame, frame));
+    }
+}
+
+TEST_F(StoreTest, SetsEachDamagedFileAsideAndStartsFresh) {
+    Store({{"COIN", 5}});
+    const std::string sound = Contents(file_);
+    const std::string kDamaged[] = {"not a database, though long enough to have been one", sound.substr(0, 5000),
+                                    sound.substr(0, 4096) + std::string(sound.size() - 4096, '\x7f')};
+    std::vector<fs::path> kept;
+    for (const std::string& damaged : kDamaged) {
+        std::ofstream(file_) << damaged;
+        SqliteStore store(file_);
+        EXPECT_TRUE(store.ReadAll().empty());
+        ASSERT_TRUE(store.SetAsideAs());
+        kept.push_back(*store.SetAsideAs());
+        EXPECT_TRUE(store.Write({{"COIN", 6}}));
+    }
+    for (size_t i = 0; i < kept.size(); ++i) EXPECT_TRUE(Contents(kept[i]) == kDamaged[i]) << kept[i];
+    EXPECT_EQ(Stored(), (PrefValues{{"COIN", 6}}));
+}
+
+TEST_F(StoreTest, KeepsTheLastGoodStateOnAFullDiskAndCatchesUp) {
+    Store({{"COIN", 5}, {"OLD", 1}});
+    {
+        Installed<SqliteStore> store(file_);
+        std::optional<FullDisk> full(std::in_place);
+        Prefs::Load();
+        Prefs::SetInt("COIN", Prefs::GetInt("COIN") + 1);
+        Prefs::DeleteKey("OLD");
+        Prefs::Commit();
+        const PrefValues meanwhile = Stored();
+        full.reset();
+        EXPECT_TRUE(Prefs::IsFailing());
+        EXPECT_EQ(meanwhile, (PrefValues{{"COIN", 5}, {"OLD", 1}}));
+
+        for (int frame = 0; frame < 120; ++frame) Prefs::Commit();
+        EXPECT_FALSE(Prefs::IsFailing());
+    }
+    EXPECT_EQ(Stored(), (PrefValues{{"COIN", 6}}));
+}
+
+TEST_F(StoreTest, ReadsFromAReadOnlyFolderAndWritesOnceItCan) {
+    Store({{"COIN", 5}});
+    RunInChild([&] {
+        // No permission binds root.
+        constexpr uid_t kNobody = 65534;
+        if (geteuid() == 0) {
+            for (const fs::path& path : {folder_.Path(), file_}) ASSERT_EQ(chown(path.c_str(), kNobody, kNobody), 0);
+            ASSERT_EQ(seteuid(kNobody), 0);
+        }
+        const auto allow_writing = [&](fs::perm_options how) {
+            for (const fs::path& path : {folder_.Path(), file_}) fs::permissions(path, fs::perms::owner_write, how);
+        };
+        allow_writing(fs::perm_options::remove);
+        SqliteStore store(file_);
+        EXPECT_EQ(store.ReadAll(), (PrefValues{{"COIN", 5}}));
+        EXPECT_FALSE(store.Write({{"COIN", 6}}));
+        allow_writing(fs::perm_options::add);
+        EXPECT_TRUE(store.Write({{"COIN", 7}}));
+    });
+    EXPECT_EQ(Stored(), (PrefValues{{"COIN", 7}}));
+}
+
+TEST_F(StoreTest, AFolderTakesOneGameAtATime) {
+    const fs::path data = folder_.Path() / "not/yet/made";
+    std::optional<FolderLock> first(data);
+    EXPECT_THROW(FolderLock{data}, std::runtime_error);
+    first.reset();
+    EXPECT_NO_THROW(FolderLock{data});
+}
+
+}  // namespace

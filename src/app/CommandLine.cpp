@@ -7,7 +7,8 @@ void AddGameOptions(CLI::App& command_line, Options& options) {
     command_line.add_option("--data", options.data, "The folder for saved games")->type_name("DIR");
     command_line.add_option("--config", options.config, "Values that replace those of the default configuration")
         ->type_name("FILE");
-    command_line.add_option("--server", options.server, "The game server, in place of the game's own")->type_name("URL");
+    command_line.add_option("--server", options.server, "The game server, in place of the game's own")
+        ->type_name("URL");
     command_line.add_option("--rooms", options.rooms, "The relay for live matches, in place of the game's own")
         ->type_name("HOST:PORT");
 }

@@ -8,9 +8,15 @@
 namespace {
 
 const std::map<long, std::string> kStatusTexts = {
-    {400, "Bad Request"},           {401, "Unauthorized"}, {403, "Forbidden"},
-    {404, "Not Found"},             {408, "Request Timeout"}, {413, "Payload Too Large"},
-    {500, "Internal Server Error"}, {502, "Bad Gateway"},  {503, "Service Unavailable"},
+    {400, "Bad Request"},
+    {401, "Unauthorized"},
+    {403, "Forbidden"},
+    {404, "Not Found"},
+    {408, "Request Timeout"},
+    {413, "Payload Too Large"},
+    {500, "Internal Server Error"},
+    {502, "Bad Gateway"},
+    {503, "Service Unavailable"},
     {504, "Gateway Timeout"},
 };
 

@@ -203,7 +203,8 @@ void SdlCanvas::PutTurned(const Texture* texture, const Quad& quad) {
     std::array<SDL_Vertex, 4> vertices;
     for (size_t i = 0; i < vertices.size(); ++i) {
         // The software renderer truncates to whole texels, which must not fall short by a rounding error.
-        const SDL_FPoint texel{Clamp01((sources[i].x + kNearlyEqual) / size.x), Clamp01((sources[i].y + kNearlyEqual) / size.y)};
+        const SDL_FPoint texel{Clamp01((sources[i].x + kNearlyEqual) / size.x),
+                               Clamp01((sources[i].y + kNearlyEqual) / size.y)};
         vertices[i] = {{quad.corners[i].x, quad.corners[i].y}, ToSdl(quad.color), texel};
     }
     SDL_RenderGeometry(renderer_, sheet ? sheet->handle : nullptr, vertices.data(), vertices.size(), kTriangles.data(),

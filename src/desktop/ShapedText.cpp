@@ -18,7 +18,8 @@ constexpr int kLargestPicture = 4096;
 
 const char* FamiliesFor(std::string_view language) {
     if (language.starts_with("ja")) return "Noto Sans,Noto Sans CJK JP,Noto Sans Thai";
-    if (language.starts_with("zh-Hant") || language.starts_with("zh-TW")) return "Noto Sans,Noto Sans CJK TC,Noto Sans Thai";
+    if (language.starts_with("zh-Hant") || language.starts_with("zh-TW"))
+        return "Noto Sans,Noto Sans CJK TC,Noto Sans Thai";
     if (language.starts_with("zh")) return "Noto Sans,Noto Sans CJK SC,Noto Sans Thai";
     return "Noto Sans,Noto Sans CJK KR,Noto Sans Thai";
 }

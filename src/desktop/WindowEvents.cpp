@@ -65,7 +65,8 @@ void WindowEvents::Handle(const SDL_Event& event) {
         case SDL_FINGERUP: return HandleFinger(event);
         case SDL_MOUSEMOTION: return Input::PointerMove(kMouse, ToScreen(event.motion.x, event.motion.y));
         case SDL_MOUSEWHEEL:
-            return Input::Wheel(ToScreen(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY - event.wheel.preciseX);
+            return Input::Wheel(ToScreen(event.wheel.mouseX, event.wheel.mouseY),
+                                event.wheel.preciseY - event.wheel.preciseX);
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (event.button.button != SDL_BUTTON_LEFT) return;

@@ -46,7 +46,8 @@ std::string SystemUserName() {
 }
 
 void AddBadge(Node& sheet, Vec2 at, int goal, bool earned) {
-    Image(sheet, "badge", {.at = at, .sprite = earned ? kYellow : kGray, .size = {42, 18}, .color = earned ? kWhite : kDimText});
+    Image(sheet, "badge",
+          {.at = at, .sprite = earned ? kYellow : kGray, .size = {42, 18}, .color = earned ? kWhite : kDimText});
     Label(sheet, earned ? "earned" : "locked",
           {.at = at, .size = kSmall, .box = {38, 0}, .color = earned ? kWhite : kDimText, .text = Grouped(goal)});
 }
@@ -104,14 +105,16 @@ void LocalGameService::ShowLeaderboard() {
     const int64_t best = IsSignedIn() ? Prefs::GetLong(KeyOf(Config::Text("game_service.leaderboard"))) : 0;
     Image(sheet, "well", {.at = {0, -3}, .size = {248, 94}, .color = kWell});
     Label(sheet, "board", {.at = {0, 22}, .color = kDimText, .text = "Most hits on this computer"});
-    Label(sheet, "best", {.at = {0, -6}, .size = 2 * kHuge, .color = kGoldText, .text = best > 0 ? Grouped(best) : "-"});
+    Label(sheet, "best",
+          {.at = {0, -6}, .size = 2 * kHuge, .color = kGoldText, .text = best > 0 ? Grouped(best) : "-"});
 }
 
 Node& LocalGameService::OpenSheet(const std::string& title) {
     Node& sheet = screen_.Open("game-service");
     Image(sheet, "rim", {.size = {262, 156}, .color = kTextOutline});
     Image(sheet, "sheet", {.size = {258, 152}, .color = kSheet});
-    Label(sheet, "heading", {.at = {-122, 60}, .size = kLarge, .align = Align::kLeft, .color = kGoldText, .text = title});
+    Label(sheet, "heading",
+          {.at = {-122, 60}, .size = kLarge, .align = Align::kLeft, .color = kGoldText, .text = title});
     const std::string who = IsSignedIn() ? name_ : "Not signed in";
     Label(sheet, "account", {.at = {122, 60}, .box = {130, 0}, .align = Align::kRight, .text = who}).markup = false;
 

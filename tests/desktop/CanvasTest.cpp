@@ -27,7 +27,8 @@ protected:
     uint32_t Seen(Vec2 screen) { return ColorAt(canvas_.ReadFrame(), screen * 2 + Vec2{0, 60}); }
 
     std::unique_ptr<TextLayout> Shape(std::string text, std::string language = "en", float wrap_width = 0) {
-        return canvas_.LayOut({.spans = {{std::move(text)}}, .size = 20, .wrap_width = wrap_width, .language = language});
+        return canvas_.LayOut(
+            {.spans = {{std::move(text)}}, .size = 20, .wrap_width = wrap_width, .language = language});
     }
 
     Pixels Picture(TextLayout& text) {
@@ -54,7 +55,8 @@ TEST_F(CanvasTest, MapsASpriteToItsCornersUprightMirroredAndTurned) {
         canvas_.BeginFrame();
         canvas_.Draw(texture.get(), quad);
         for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(Seen(Lerp(quad.corners[i], Vec2{20, 20}, 0.5f)), kCornerColors[i]) << testing::PrintToString(order);
+            EXPECT_EQ(Seen(Lerp(quad.corners[i], Vec2{20, 20}, 0.5f)), kCornerColors[i])
+                << testing::PrintToString(order);
         }
         EXPECT_EQ(Seen({31, 20}), 0u);
     }
@@ -86,8 +88,8 @@ TEST_F(CanvasTest, KeepsToTheClipAndOutOfTheBars) {
 
 TEST_F(CanvasTest, DrawsEveryScriptInsideTheSizeItReports) {
     const std::pair<const char*, const char*> kSamples[] = {
-        {"en", "Punch the bag"}, {"ru", "Ударь грушу"}, {"vi", "Đấm vào bao cát"},  {"ko", "샌드백을 치세요"},
-        {"ja", "サンドバッグを打つ"}, {"zh-Hans", "击打沙袋"}, {"zh-Hant", "擊打沙袋"}, {"th", "ต่อยกระสอบทราย"},
+        {"en", "Punch the bag"},      {"ru", "Ударь грушу"},   {"vi", "Đấm vào bao cát"}, {"ko", "샌드백을 치세요"},
+        {"ja", "サンドバッグを打つ"}, {"zh-Hans", "击打沙袋"}, {"zh-Hant", "擊打沙袋"},   {"th", "ต่อยกระสอบทราย"},
     };
     for (const auto& [language, sample] : kSamples) {
         const auto text = Shape(sample, language);
@@ -112,8 +114,10 @@ TEST_F(CanvasTest, GivesEachRegionItsOwnGlyphs) {
 }
 
 TEST_F(CanvasTest, BreaksLinesBetweenWords) {
-    const std::tuple<const char*, const char*, int> kLines[] = {
-        {"en", "Punch the bag", 3}, {"ko", "샌드백을 치세요", 2}, {"th", "ต่อยกระสอบทราย", 3}, {"zh-Hans", "击打沙袋", 4}};
+    const std::tuple<const char*, const char*, int> kLines[] = {{"en", "Punch the bag", 3},
+                                                                {"ko", "샌드백을 치세요", 2},
+                                                                {"th", "ต่อยกระสอบทราย", 3},
+                                                                {"zh-Hans", "击打沙袋", 4}};
     for (const auto& [language, sample, lines] : kLines) {
         EXPECT_FLOAT_EQ(Shape(sample, language, 25)->Size().y, lines * 20 * kLineHeight) << language;
     }

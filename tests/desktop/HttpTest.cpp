@@ -20,7 +20,8 @@ protected:
         std::signal(SIGPIPE, SIG_IGN);
         server_.Post("/echo", [](const Request& in, Response& out) { out.body = in.get_param_value("d&="); });
         server_.Post("/broken", [](const Request&, Response& out) { out.status = 500, out.body = "trace"; });
-        server_.Post("/huge", [](const Request&, Response& out) { out.body.resize(CurlTransport::kMaxReplyBytes + 1); });
+        server_.Post("/huge",
+                     [](const Request&, Response& out) { out.body.resize(CurlTransport::kMaxReplyBytes + 1); });
         server_.Post("/slow", [this](const Request&, Response& out) { go_on_.get_future().wait(), out.body = "late"; });
         base_ = "http://127.0.0.1:" + std::to_string(server_.bind_to_any_port("127.0.0.1"));
         listener_ = std::jthread([this] { server_.listen_after_bind(); });
@@ -52,10 +53,8 @@ TEST_F(HttpTest, PostsAnyBytesAsAForm) {
 
 TEST_F(HttpTest, WordsItsErrorsAsTheGameExpects) {
     const std::pair<std::string, const char*> kErrors[] = {
-        {base_ + "/absent", "404 Not Found"},
-        {base_ + "/broken", "500 Internal Server Error"},
-        {base_ + "/huge", "The reply is too large"},
-        {"http://127.0.0.1:1/", "couldn't connect to host"},
+        {base_ + "/absent", "404 Not Found"},           {base_ + "/broken", "500 Internal Server Error"},
+        {base_ + "/huge", "The reply is too large"},    {"http://127.0.0.1:1/", "couldn't connect to host"},
         {"file:///etc/passwd", "Unsupported protocol"},
     };
     for (const auto& [url, error] : kErrors) {

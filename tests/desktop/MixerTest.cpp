@@ -19,7 +19,9 @@ protected:
     std::filesystem::path Wav(const std::string& name, const std::vector<int16_t>& samples, uint32_t rate = 44100) {
         const auto size = static_cast<uint32_t>(samples.size() * 2);
         std::ofstream out(folder_.Path() / name);
-        const auto put = [&](auto... numbers) { (out.write(reinterpret_cast<const char*>(&numbers), sizeof numbers), ...); };
+        const auto put = [&](auto... numbers) {
+            (out.write(reinterpret_cast<const char*>(&numbers), sizeof numbers), ...);
+        };
         out << "RIFF";
         put(size + 36);
         out << "WAVEfmt ";

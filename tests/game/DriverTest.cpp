@@ -30,10 +30,17 @@ TEST(Driver, AnswersPreferencesInTheirOwnTypesOnTheNextRun) {
 
 TEST(Driver, NamesTheMistakeInACommand) {
     const std::pair<const char*, const char*> kMistakes[] = {
-        {"jump", "jump"},           {"wait", "usage: wait SECONDS"}, {"wait soon", "soon"},
-        {"frames -1", "negative"},  {"set A int 3000000000", "3000000000"}, {"set A list 1", "list"},
-        {"key Space", "Space"},     {"key Left sideways", "sideways"},      {"service network slow", "slow"},
-        {"tap no.such", "no.such"}, {"shot /no/such/folder.png", "folder.png"},
+        {"jump", "jump"},
+        {"wait", "usage: wait SECONDS"},
+        {"wait soon", "soon"},
+        {"frames -1", "negative"},
+        {"set A int 3000000000", "3000000000"},
+        {"set A list 1", "list"},
+        {"key Space", "Space"},
+        {"key Left sideways", "sideways"},
+        {"service network slow", "slow"},
+        {"tap no.such", "no.such"},
+        {"shot /no/such/folder.png", "folder.png"},
     };
     Game game;
     for (const auto& [line, named] : kMistakes) {

@@ -20,9 +20,15 @@ TEST(Json, ReadsNumbersAndTextsAlikeAndAnythingElseAsZero) {
         double as_double;
         const char* as_text;
     } kCases[] = {
-        {"12", 12, 12, "12"},           {R"(" -12 ")", -12, -12, " -12 "}, {R"("1.5")", 0, 1.5, "1.5"},
-        {R"("12x")", 0, 0, "12x"},      {R"("nan")", 0, 0, "nan"},         {"3000000000", 0, 3e9, "3000000000"},
-        {R"("1e999")", 0, 0, "1e999"},  {"null", 0, 0, ""},                {"[7]", 0, 0, ""},
+        {"12", 12, 12, "12"},
+        {R"(" -12 ")", -12, -12, " -12 "},
+        {R"("1.5")", 0, 1.5, "1.5"},
+        {R"("12x")", 0, 0, "12x"},
+        {R"("nan")", 0, 0, "nan"},
+        {"3000000000", 0, 3e9, "3000000000"},
+        {R"("1e999")", 0, 0, "1e999"},
+        {"null", 0, 0, ""},
+        {"[7]", 0, 0, ""},
     };
     for (const auto& [text, as_int, as_double, as_text] : kCases) {
         const Json json = Json::Parse(text).value();
@@ -36,7 +42,8 @@ TEST(Json, ReadsNumbersAndTextsAlikeAndAnythingElseAsZero) {
 TEST(Json, AReplacedKeyKeepsItsPlace) {
     Json json = Json::Parse(R"({"z": 1, "a": [true, {"q": "\"\n"}]})").value();
     json.Add("m", "\xff").Add("z", 0.5f);
-    EXPECT_EQ(json.ToString(), R"({"z":0.5,"a":[true,{"q":"\"\n"}],"m":")" "\ufffd\"}");
+    EXPECT_EQ(json.ToString(), R"({"z":0.5,"a":[true,{"q":"\"\n"}],"m":")"
+                               "\ufffd\"}");
 }
 
 TEST(Json, RefusesBrokenAndBottomlessTexts) {

@@ -12,12 +12,17 @@
 namespace {
 
 const PrefValues kVeteranProfile = {
-    {"NEWBIE_STAGE", 3}, {"HIT_TOP", 50}, {"PLAYING_TOTAL_COUNT_NORMAL", 10}, {"FIRST_GIFT_BOX", 2}, {"GAME_REVIEW", 10},
+    {"NEWBIE_STAGE", 3},   {"HIT_TOP", 50},     {"PLAYING_TOTAL_COUNT_NORMAL", 10},
+    {"FIRST_GIFT_BOX", 2}, {"GAME_REVIEW", 10},
 };
 
 const PrefValues kVeteranDevice = {
-    {"MANUAL_ANOTHER_MODE", 1},      {"MANUAL_ATTENDANCE_OPEN", 1},     {"MANUAL_FIRST_IN_STYLE", 1},
-    {"MANUAL_START_PLAY_REAL", 1},   {"MANUAL_TIME_EVENT_BOX_OPEN", 1}, {"iFlagTutorialV3_RealPlay", 1},
+    {"MANUAL_ANOTHER_MODE", 1},
+    {"MANUAL_ATTENDANCE_OPEN", 1},
+    {"MANUAL_FIRST_IN_STYLE", 1},
+    {"MANUAL_START_PLAY_REAL", 1},
+    {"MANUAL_TIME_EVENT_BOX_OPEN", 1},
+    {"iFlagTutorialV3_RealPlay", 1},
     {"SHOP_BENEFIT_POPUP_BEFORE_TIME", 1e12},
 };
 

@@ -75,7 +75,8 @@ template <class Seen>
 Json Describe(const std::vector<Seen>& all, const char* flag_name, bool Seen::*flag) {
     Json list = Json::Array();
     for (const Seen& seen : all) {
-        list.Append(Json::Object({{"name", seen.name}, {"text", seen.text}, {"rect", ToJson(seen.rect)}, {flag_name, seen.*flag}}));
+        list.Append(Json::Object(
+            {{"name", seen.name}, {"text", seen.text}, {"rect", ToJson(seen.rect)}, {flag_name, seen.*flag}}));
     }
     return list;
 }
@@ -142,7 +143,8 @@ const Command& FindCommand(const Words& words) {
         const Words usage = SplitWords(command.usage);
         if (usage[0] != words[0]) continue;
         const size_t least = usage.size() - usage.back().starts_with('[');
-        if (words.size() < least || words.size() > usage.size()) throw DriverError(fmt::format("usage: {}", command.usage));
+        if (words.size() < least || words.size() > usage.size())
+            throw DriverError(fmt::format("usage: {}", command.usage));
         return command;
     }
     throw DriverError(fmt::format("unknown command \"{}\"", words[0]));

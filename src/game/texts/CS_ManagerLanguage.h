@@ -6,9 +6,9 @@
 class LabelWidget;
 
 // Keeps the main menu's fixed labels in the current language.
-class CS_ManagerLanguage : public Singleton<CS_ManagerLanguage> {
+class CS_ManagerLanguage : public Component, public Singleton<CS_ManagerLanguage> {
 public:
-    static CS_ManagerLanguage* ins() { return Ins(); }
+    static CS_ManagerLanguage* ins() { return FindOrCreate("CS_ManagerLanguage"); }
 
     void LanguageInit();
 

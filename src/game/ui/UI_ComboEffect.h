@@ -7,7 +7,7 @@
 #include "platform/Math.h"
 #include "platform/Scene.h"
 
-class KeyframePlayer;
+class KeyframeAnimation;
 class LabelWidget;
 
 // A number that floats up from a punch. It changes colour and grows as the hits add up.
@@ -15,6 +15,7 @@ class UI_ComboEffect : public Component {
 public:
     // As HIT, it keeps the label's own text and colour.
     static constexpr int kKeepText = -1;
+    static constexpr char kClip[] = "Float";
 
     void Init();
     void ShowComboEffectNumber(Vec3 POS, int HIT, int COMBO_CNT, const std::optional<std::string>& TEXT);
@@ -23,5 +24,5 @@ public:
     Handle<Node> Object_Combo;
     Handle<LabelWidget> Label_Combo, Label_Combo_Number;
     Color newColor{1, 1, 1, 1};
-    Handle<KeyframePlayer> anim;
+    Handle<KeyframeAnimation> anim;
 };

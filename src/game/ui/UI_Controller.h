@@ -73,6 +73,8 @@ public:
 
     // ---- Start-up and the main menus (UI_Controller.cpp) ----
 
+    static UI_Controller* Ins() { return FindOrCreate("UI_Controller"); }
+
     void OnWake() override;
     void OnFrame() override;
     void Init();
@@ -125,22 +127,23 @@ public:
     void Statusbar_Close_Setting();
     void Statusbar_Show_Language();
     void Statusbar_Close_Language();
-    void Statusbar_Language_Change_ENG(ImageWidget& sprite, const std::string& languageName);
-    void Statusbar_Language_Change_KOR(ImageWidget& sprite, const std::string& languageName);
-    void Statusbar_Language_Change_JPN(ImageWidget& sprite, const std::string& languageName);
-    void Statusbar_Language_Change_CHN(ImageWidget& sprite, const std::string& languageName);
-    void Statusbar_Language_Change_TWN(ImageWidget& sprite, const std::string& languageName);
-    void Statusbar_Language_Change_GER(ImageWidget& sprite, const std::string& languageName);
-    void Statusbar_Language_Change_ITA(ImageWidget& sprite, const std::string& languageName);
-    void Statusbar_Language_Change_FRA(ImageWidget& sprite, const std::string& languageName);
-    void Statusbar_Language_Change_RUS(ImageWidget& sprite, const std::string& languageName);
-    void Statusbar_Language_Change_POL(ImageWidget& sprite, const std::string& languageName);
-    void Statusbar_Language_Change_POR(ImageWidget& sprite, const std::string& languageName);
-    void Statusbar_Language_Change_SPA(ImageWidget& sprite, const std::string& languageName);
-    void Statusbar_Language_Change_IDN(ImageWidget& sprite, const std::string& languageName);
-    void Statusbar_Language_Change_MYS(ImageWidget& sprite, const std::string& languageName);
-    void Statusbar_Language_Change_THA(ImageWidget& sprite, const std::string& languageName);
-    void Statusbar_Language_Change_VNM(ImageWidget& sprite, const std::string& languageName);
+    void Statusbar_Language_Change(int language, ImageWidget& sprite, const std::string& languageName);
+    void Statusbar_Language_Change_ENG(ImageWidget& sprite, const std::string& name);
+    void Statusbar_Language_Change_KOR(ImageWidget& sprite, const std::string& name);
+    void Statusbar_Language_Change_JPN(ImageWidget& sprite, const std::string& name);
+    void Statusbar_Language_Change_CHN(ImageWidget& sprite, const std::string& name);
+    void Statusbar_Language_Change_TWN(ImageWidget& sprite, const std::string& name);
+    void Statusbar_Language_Change_GER(ImageWidget& sprite, const std::string& name);
+    void Statusbar_Language_Change_ITA(ImageWidget& sprite, const std::string& name);
+    void Statusbar_Language_Change_FRA(ImageWidget& sprite, const std::string& name);
+    void Statusbar_Language_Change_RUS(ImageWidget& sprite, const std::string& name);
+    void Statusbar_Language_Change_POL(ImageWidget& sprite, const std::string& name);
+    void Statusbar_Language_Change_POR(ImageWidget& sprite, const std::string& name);
+    void Statusbar_Language_Change_SPA(ImageWidget& sprite, const std::string& name);
+    void Statusbar_Language_Change_IDN(ImageWidget& sprite, const std::string& name);
+    void Statusbar_Language_Change_MYS(ImageWidget& sprite, const std::string& name);
+    void Statusbar_Language_Change_THA(ImageWidget& sprite, const std::string& name);
+    void Statusbar_Language_Change_VNM(ImageWidget& sprite, const std::string& name);
 
     Handle<UI_Move_To_Target> UI_STATUSBAR;
     Handle<UI_AutoRefresher> uiAutoRefresher;
@@ -367,6 +370,7 @@ public:
     int iCrossMarketingOrder_Die = 0;
     std::array<std::string, 3> strCrossMarketingLink, strCrossMarketingName;
     bool isShowUpRatingPlease = false;
+    static constexpr int kWentToStore = 10;  // As GAME_REVIEW, it ends all prompts.
 
     // ---- The Collection (collection/UI_Controller_Style.cpp) ----
 
@@ -447,7 +451,6 @@ private:
     bool RefusedDuringPlay();
     bool RefusedDuringLesson();
     void LeaveForShop();
-    void ChangeLanguage(int language, ImageWidget& button, const std::string& name);
     void MarkLanguageButton(ImageWidget& chosen);
 
     // Play
@@ -458,29 +461,29 @@ private:
     void ResumePlayScreen();
     void ResetPlayDisplay();
     void LeaveMatch();
+    void ReturnToChampsMenu();
     void StartLiveMatch(const std::string& kind);
 
     // Display
     void FillNumberPools();
-    void SetMoveIcon(const std::string& sprite);
+    void SetUpControls(bool both_punch);
 
     // Tutorials
-    bool IsJabJabUntried() const;
     void InviteToJabJabAfterFirstGift();
     void InviteToJabJab(Action accept);
     void ShowPromptAfterPlay();
 
     // Death
-    void ShowResultBoard(int player_order);
-    void EndMatch();
+    void EndMatch(int loser);
+    void DismissDiePanel();
     void EndNormalPlay();
     void ScheduleEndButtons(float delay);
     void StepEndButtons();
     void OfferFreeContinue();
     void OfferContinueByAd();
-    void ShowNextBagAfterContinue();
+    void PrepareTrackForContinue();
 
-    // Back key. The bool results say whether the press was taken.
+    // Back key. HandleBackKey is false for a refused press; the others say whether they took it.
     bool HandleBackKey();
     bool CloseTopPanel();
     bool IsWaiting() const;
@@ -489,6 +492,8 @@ private:
     void LeaveMenu();
 
     // Widgets
+    void CoverBanner(bool& covered, int caller);
+    void UncoverBanner(bool& covered, int caller);
     void StepTouchBlock();
     void StepRankingSpinner();
 
@@ -498,6 +503,7 @@ private:
 
     // Promotion
     void PressPromotion(int entry, Action open_store);
+    int NextPlaySlotEntry();
 
     // Collection
     void ParkStyleGrids();

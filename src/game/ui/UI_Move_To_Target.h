@@ -24,6 +24,5 @@ public:
     Vec3 imsiPos{0, 0, 0};
 
 private:
-    float DistanceLeft() const;
     void Step();
 };

@@ -67,16 +67,20 @@ private:
         bool second = false;
     };
 
+    struct Figure {
+        std::string caption, value;
+    };
+
     Marks FillForMode(int mode);
     Marks FillBasic();
     Marks FillHundredHits();
     Marks FillHitsOnly(int record, bool is_new);
     void FillHits(const std::string& caption, int figure);
-    void FillFirstMark(const std::string& what, const std::string& record, bool is_new);
-    void SlideInMarks(Marks marks);
+    void FillRightColumn(const Figure& best, const Figure& current);
+    void FillFirstMark(const Figure& record);
 
     void FillLadderMatch(bool won);
     void FillFriendlyMatch();
-    void ShowTier(int icon, const std::string& name);
+    void ShowStanding(int icon, const std::string& title, int wins);
     void ShowLadderRows(bool shown);
 };

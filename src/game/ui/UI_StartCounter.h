@@ -3,11 +3,13 @@
 #include "platform/Handle.h"
 #include "platform/Scene.h"
 
-class KeyframePlayer;
+class KeyframeAnimation;
 
 // The 3-2-1 before a play. Its clip's events play the sounds, and the last one starts the play.
 class UI_StartCounter : public Component {
 public:
+    static constexpr char kClip[] = "Count";
+
     void StartCount(float SKIP_TIME_SEC);
     void StopCount();
     void StartGame();
@@ -17,5 +19,5 @@ public:
     void PlayCounterSound_3();
     void PlayCounterSound_4();
 
-    Handle<KeyframePlayer> _animator;
+    Handle<KeyframeAnimation> _animator;
 };

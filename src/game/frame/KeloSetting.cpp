@@ -112,8 +112,7 @@ void KeloSetting::InitText() {
     const std::string& account_action = IsGuest() ? td.LOGIN : td.LOGOUT;
     const std::pair<LabelWidget*, std::string> texts[] = {
         {Label_Setting_Title, td.SETTING},
-        {Label_Client_Version,
-         td.CLIENT_GAME_VERSION + " v" + OS_Support::GetGameVersion() + (OS_Support::IsPaidEdition() ? "p" : "")},
+        {Label_Client_Version, td.CLIENT_GAME_VERSION + " " + OS_Support::VersionLabel()},
         {Label_Option_Language_Button, LanguageName(TD::LANGUAGE_CODE)},
         {Label_Option_Cloud_Save_Name, td.OPTION_CLOUD},
         {Label_Option_Cloud_Save_Button, td.SAVE},

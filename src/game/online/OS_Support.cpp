@@ -84,6 +84,11 @@ const std::string& OS_Support::GetGameVersion() {
     return gameVersionString;
 }
 
+std::string OS_Support::VersionLabel() {
+    const std::string version = "v" + GetGameVersion();  // also settles the edition
+    return IsPaidEdition() ? version + "p" : version;
+}
+
 void OS_Support::OPEN_STORE_PAGE_ANDROID() {
     Application::OpenUrl(Config::Text(IsPaidEdition() ? "links.android_store_paid" : "links.android_store_free"));
 }

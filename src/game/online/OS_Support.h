@@ -62,6 +62,7 @@ public:
     static OS_Support* Ins();
 
     static const std::string& GetGameVersion();
+    static std::string VersionLabel();  // "v1.0.0", with a "p" in the paid edition
     static bool IsPaidEdition() { return PAID_OR_FREE == TYPE_PAID; }
 
     static void OPEN_STORE_PAGE_ANDROID();

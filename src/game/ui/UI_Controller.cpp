@@ -185,17 +185,13 @@ void UI_Controller::Menu_In(int MENU, int /*CALLER*/) {
 
 void UI_Controller::Menu_Out(int MENU, int /*CALLER*/) {
     switch (MENU) {
-        case MENU_BASE:
-            UI_MENU_BASE->Move_To_Target(TARGET_POS_BOT);
-            [[fallthrough]];
+        case MENU_BASE: UI_MENU_BASE->Move_To_Target(TARGET_POS_BOT); [[fallthrough]];
         case MENU_PLAY:
             UI_MENU_PLAY_TOP_LEFT->Move_To_Target(TARGET_POS_LEFT, UNIT::WHERE::OUT);
             UI_MENU_PLAY_TOP_RIGHT->Move_To_Target(TARGET_POS_RIGHT, UNIT::WHERE::OUT);
             UI_MENU_PLAY->Move_To_Target(TARGET_POS_RIGHT);
             break;
-        case MENU_PLAYER:
-            UI_MENU_PLAYER->Move_To_Target(TARGET_POS_LEFT, UNIT::WHERE::OUT);
-            break;
+        case MENU_PLAYER: UI_MENU_PLAYER->Move_To_Target(TARGET_POS_LEFT, UNIT::WHERE::OUT); break;
         case MENU_STYLE:
             UI_MENY_STYLE_TAB->Move_To_Target(TARGET_POS_TOP);
             UI_MENU_STYLE->Move_To_Target(TARGET_POS_LEFT);

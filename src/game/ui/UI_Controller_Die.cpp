@@ -60,7 +60,7 @@ std::string GradeUpMessage(int grade) {
     const auto& place = DB_Place::arPlaceData.at(Profile().CURRENT_PLACE_INDEX);
     const std::string reward = std::to_string(KeloConfig::FAMOUS_UPGRADE_REWARD.at(grade)) + td.COIN;
     const std::string progress = std::to_string(grade + 1) + " / " + std::to_string(place.arUPGRADE_CONDITION.size());
-    return "[FFFF55]" + td.REWARD + " : " + reward + "[ffffff]\n" +             //
+    return "[FFFF55]" + td.REWARD + " : " + reward + "[ffffff]\n" +               //
            td.PLACE_FAMOUS_NEW + " : " + place.arUPGRADE_NAME.at(grade) + "\n" +  //
            "(" + td.PLACE_FAMOUS_GRADE + " : " + progress + ")\n";
 }

@@ -5,6 +5,7 @@
 #include "game/collection/KeloManagerManual.h"
 #include "game/collection/UIManualStartPlay.h"
 #include "game/frame/KeloConfig.h"
+#include "game/gameplay/UNIT.h"
 #include "game/ui/Shorthand.h"
 #include "game/ui/UI_PopUp.h"
 #include "platform/Templates.h"

@@ -76,7 +76,8 @@ void DrawCharacter() {
 }
 
 void DrawBag(int season) {
-    if (const auto drawn = DrawOwned(Profile().COLLECTION_SANDBAG_01, DB_Sandbag::listIndex_Sandbag.at(season).size())) {
+    if (const auto drawn =
+            DrawOwned(Profile().COLLECTION_SANDBAG_01, DB_Sandbag::listIndex_Sandbag.at(season).size())) {
         Profile().SetCurrentSandbag_Index(*drawn);
         Play().playerController_1->Sandbag_Gameobject_Change(*drawn, true);
     }

@@ -7,7 +7,6 @@
 #include "game/services/KeloADs.h"
 #include "game/ui/Shorthand.h"
 #include "game/ui/UI_Move_To_Target.h"
-#include "game/ui/UI_PopUp.h"
 
 namespace {
 
@@ -17,7 +16,7 @@ constexpr int kRanksAPage = 7;
 
 void UI_Controller::Show_UI_Ranking_Page() {
     if (OS_Support::GPGS_GUEST_LOGIINED) {
-        UI_PopUp::MakePopUp_GuestRefused();
+        KeloServerAction::ShowGuestRefusal();
         return;
     }
     Obj_Guild_RankingButton->SetActive(false);

@@ -1,6 +1,5 @@
 #include "game/ui/UI_Move_To_Target.h"
 
-
 namespace {
 
 UNIT::DIRECTION DirectionBetween(Vec3 from, Vec3 to) {

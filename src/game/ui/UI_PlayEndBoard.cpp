@@ -76,7 +76,8 @@ UI_PlayEndBoard::Marks UI_PlayEndBoard::FillBasic() {
     const TD& td = Texts();
     const std::string best_combo = std::to_string(profile.MAX_COMBO_TOP());
     FillHits(td.PLAY_TOP_HIT, profile.HIT_TOP());
-    FillRightColumn({td.PLAY_TOP_MAX_COMBO, best_combo}, {td.PLAY_MAX_COMBO, std::to_string(profile.MAX_COMBO_CURRENT())});
+    FillRightColumn({td.PLAY_TOP_MAX_COMBO, best_combo},
+                    {td.PLAY_MAX_COMBO, std::to_string(profile.MAX_COMBO_CURRENT())});
     FillFirstMark({td.PLAY_TOP_HIT, std::to_string(profile.HIT_TOP())});
     Label_Play_Score_Panel_New_Record_2->SetText(td.NEW_RECORD);
     Label_Play_Score_Panel_New_Record_TOP_2->SetText(td.PLAY_MAX_COMBO);

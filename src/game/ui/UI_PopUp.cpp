@@ -4,7 +4,6 @@
 
 #include "game/gameplay/UNIT.h"
 #include "game/ui/Shorthand.h"
-#include "platform/Application.h"
 #include "platform/Templates.h"
 #include "platform/Widgets.h"
 
@@ -34,13 +33,6 @@ UI_PopUp* UI_PopUp::MakePopUp_OK(Text TITLE, Text MESSAGE, Action delegate_OK) {
 }
 
 UI_PopUp* UI_PopUp::MakePopUp_ERROR(Text TITLE, Text MESSAGE) { return MakePopUp_OK(TITLE, MESSAGE); }
-
-UI_PopUp* UI_PopUp::MakePopUp_GuestRefused() {
-    const TD& td = Texts();
-    const bool android = Application::Platform() == PlatformKind::kAndroid;
-    const auto& hint = android ? td.GPGS_NEED_LOGIN_1_GOOGLE_GAME_SERVICE : td.GPGS_NEED_LOGIN_2_GAMECENTER;
-    return MakePopUp_OK(td.TITLE_ACCOUNT, td.GPGS_GUEST_LOGIN_DONT_USE_FUNCTION + "\n" + hint);
-}
 
 UI_PopUp* UI_PopUp::MakePopUp_OK_CANCEL(Text TITLE, Text MESSAGE, Action delegate_OK) {
     return MakePopUp()->showPopUp_OK_CANCEL(TITLE, MESSAGE, std::move(delegate_OK));

@@ -26,8 +26,6 @@ public:
     static UI_PopUp* MakePopUp();
     static UI_PopUp* MakePopUp_OK(Text TITLE, Text MESSAGE, Action delegate_OK = {});
     static UI_PopUp* MakePopUp_ERROR(Text TITLE, Text MESSAGE);
-    // Tells a guest that the server is for signed-in players only.
-    static UI_PopUp* MakePopUp_GuestRefused();
     static UI_PopUp* MakePopUp_OK_CANCEL(Text TITLE, Text MESSAGE, Action delegate_OK = {});
     static UI_PopUp* MakePopUp_OK_CANCEL(Text TITLE, Text MESSAGE, Text BUTTON_OK, Action delegate_OK,
                                          Text BUTTON_CANCEL, Action delegate_CANCEL = {});

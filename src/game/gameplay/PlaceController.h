@@ -7,6 +7,7 @@ class PlaceManager;
 // Shows the place behind the track, and raises its grade.
 class PlaceController : public Component {
 public:
+    static constexpr const char* kTemplateFolder = "Prefab/Field_Prefab/";
     static constexpr int kOpponentCaller = 5;  // an opponent's place has no weather
 
     Handle<Node> currentFieldObject;

@@ -30,6 +30,8 @@ public:
     void EndAction();
     void CheckFirstUpgrade();
     void ShowManualTimeEventBox();
+    // Notes that the account has been led to its first gift box.
+    static void CountGiftBoxInvitation();
 
     void OnFrame() override { ++iFPSChecker; }
 
@@ -45,10 +47,8 @@ private:
     Routine PulseGlow(Handle<Sprite> sprite);
     Routine ShowManualTimeEventBox_Do();
 
-    std::vector<Handle<Sprite>> arSprite;  // of the decoration added last
     RoutineHandle thisPlaceRoutine;
     int iFPSWarnningCnt = 0;
     int iFPSChecker = 0;
-    int iFlagTutorialV3_RealPlay = -1;
     int iCheckFirst = 0;
 };

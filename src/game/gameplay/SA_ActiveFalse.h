@@ -5,5 +5,5 @@
 // Lets an animation event or a button hide this object.
 class SA_ActiveFalse : public Component {
 public:
-    void setActiveFalse();
+    void setActiveFalse() { SetActive(false); }
 };

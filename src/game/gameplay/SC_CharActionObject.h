@@ -15,6 +15,8 @@ public:
     float Max_RotationZ = 360;
     float fAddForceX = 0;
     float fAddForceY = 0;
+    float fAddForceAngleX = 0;
+    float fAddForceAngleY = 0;
     float fAddForceAngleZ = 0;
     int AddForceCnt = 1;  // frames that add the torque once more
     bool Start_Add_Force_Angle = false;
@@ -27,6 +29,7 @@ public:
     void OnFrame() override;
 
 private:
+    void AddTorque();
     float Mirrored(float value) const { return side == UNIT::SIDE::LEFT ? -value : value; }
 
     UNIT::SIDE side = UNIT::SIDE::LEFT;

@@ -1,35 +1,25 @@
 #pragma once
 
 #include <array>
-#include <string>
 #include <vector>
 
 #include "game/gameplay/UNIT.h"
 #include "platform/Scene.h"
+#include "platform/Templates.h"
 
-class SC_ParticleSystemSupport;
-
-// Shows hit effects, from a small pool for each, in plays and in the menus' previews.
+// Shows hit effects in plays and in the menus' previews. They are drawn for a punch to the left.
 class SC_EffectController : public Component {
 public:
-    std::vector<std::string> AR_HIT_EFFECTS_GAMEOBJECT;  // template paths by hit index
-    std::array<int, 2> arHit_Effect_Type{};              // the hit index of each player
+    std::vector<TemplatePool> AR_HIT_EFFECTS_GAMEOBJECT;  // by hit index; set in the scene
+    std::array<int, 2> arHit_Effect_Type{};               // the hit index of each player
 
     static SC_EffectController* ins();
 
     void SetHitEffectType(int PLAYER_ORDER, int TYPE);
     void GenerateHitEffect(int PLAYER_ORDER, UNIT::SIDE SIDE, Vec3 POS, Vec3 SCALE = {1, 1, 1});
+    // An unknown index shows the first effect.
     void ShowHitEffect_Full(int PLAYER_ORDER, int ARRAY_INDEX, UNIT::SIDE SIDE, Vec3 POS, Vec3 SCALE);
 
 private:
-    struct Pool {
-        std::vector<Handle<SC_ParticleSystemSupport>> instances;
-        size_t next = 0;
-    };
-
-    int KnownIndex(int hit_index) const;
-    Pool& PoolOf(int hit_index);
-
-    std::vector<Pool> pools;
     int player_index = 0;  // of the last punch
 };

@@ -18,6 +18,7 @@ public:
     static constexpr int PLAY_MODE_CHAMPS = PLAY_MODE_ORIGINAL;
     static constexpr int kPassionLessonMode = 99;
     static constexpr int kTutorialMode = 100;
+    static constexpr int kHitsOfTimedRun = 100;
 
     static constexpr int PLAY_TYPE_0_MAIN_NO_PLAY = 0;
     static constexpr int PLAY_TYPE_1_NORMAL = 1;
@@ -48,6 +49,10 @@ public:
         return PLAY_TYPE == PLAY_TYPE_3_CHAMPS_REAL || PLAY_TYPE == PLAY_TYPE_4_CHAMPS_FRIENDLY;
     }
     bool IsChampionship() const { return IsAiMatch() || IsLiveMatch(); }
+    // One bag at a time stands on the seven slots, and a punch brings the next.
+    bool HasStandingBags() const {
+        return PLAY_MODE == PLAY_MODE_ORIGINAL || PLAY_MODE == PLAY_MODE_100HITS || PLAY_MODE == kTutorialMode;
+    }
     // In jab-jab and assault the fighter stands still and each button punches to one side.
     bool BothButtonsPunch() const { return PLAY_MODE == PLAY_MODE_JABJAB || PLAY_MODE == PLAY_MODE_ASSAULT; }
     // Lessons, newbie stages and the trainer's demonstration: no records, coins or rapid hit.
@@ -85,9 +90,8 @@ public:
                                          int PLACE_TYPE, int PLACE_UPGRADE, bool IS_AI_PLAYER);
 
 private:
-    static inline Handle<SC_PlayController> _instance;
-
     SC_PlayerController* PlayerOf(int order) const;
+    void DropUnownedItems();
     void WearOwnItems();
     void ArrangeSinglePlay();
     void ArrangeChampionship();

@@ -35,6 +35,10 @@ public:
 
     static constexpr int kStartSlot = 3;
 
+    // The opponent stands a little farther back.
+    static constexpr float kOpponentScale = 0.9f;
+    static constexpr float kOpponentRise = 5;
+
     // Set in the scene.
     Handle<SC_PlayerController> playerController;
     Handle<Sprite> Sprite_Character;
@@ -137,26 +141,30 @@ private:
     static constexpr float fPassionRecovery_Move_Rate = 0.097f;
     static constexpr float kNoDelayYet = 10;
 
+    void AnimationEventDelegate(SpriteAnimator& animator, const SpriteClip& clip, int frameNum);
     bool IsMe() const;
     bool IsHeard() const;  // the opponent can be switched off in the settings
     bool Ignores(bool manual) const { return isDie || (manual && bAI_Player); }
     SC_Player& Rival() const;
+    void TakeHitPoints();
     void ResetCounters();
     void ResetButtonDelays();
     void ResetAura();
     void StandOnSlot();
+    void FaceNextTarget();
+    void CloseZones();
     void CheckPlaceGrade(bool at_death) const;
     void CountButtonDelay(float& least, float& most, float& sum, int& count, float& mean);
 
-    void PunchNote(UNIT::SIDE towards);
-    void PunchIntoZone(UNIT::SIDE towards);
+    void PunchTowards(UNIT::SIDE towards);
+    void StrikeNote();
     void AimAtBag();
-    void PlayPunchClip();
     void ScorePunch();
     bool TakeRapidHit();
     void UpdateCombo();
     int HitsOfPunch() const;
     float TakePunchDamage();
+    int& UnansweredPunches();
     void DamageRival();
     void CheckHundredHits();
     void PlayHitSounds();
@@ -176,17 +184,18 @@ private:
     void AdvanceComboWait();
     void ShowMatchPassion() const;
 
-    void Die_Effect(int TYPE);
+    void Die_Effect(int TYPE);  // the clip and the sound
     void DropCoins();
     void SettleOwnDeath();
     void SettleSinglePlay();
     void BankCoins();
+    void CountWinOverAI();
     void SettleMatch();
 
     void DriveAI();
     void AdvanceAiClock();
+    bool WaitOutStartDelay();
     bool SpendAiClock(double& wait);
-    bool DecideAI(const AiSkill::Levels& levels, double& next_wait) const;
 
     int MAX_ATTACK_KIND = 1;
     std::array<Vec2, 3> arHitPos{};  // per attack kind: how far out and how high the fist lands

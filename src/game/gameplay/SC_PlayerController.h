@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <vector>
 
 #include "game/data/DB_Pattern.h"
@@ -155,11 +154,13 @@ private:
     void WriteRecords();
     void WriteBasicRecords();
     void WriteHundredHitRecords();
-    void WriteSideModeRecords();
+    void WriteJabJabRecords();
+    void WriteAssaultRecords();
     void AddToTotals();
     void CheckLessonGoal();
     void EndNewbieStage(const NewbieStage& stage);
     Routine Newbie_BackToMain_Do();
+    void ShowFinalNewbiePopUp();
 
     SC_Sandbag& CurrentBag() const;
     void AdvanceBagPool();
@@ -168,12 +169,14 @@ private:
     void ChooseNextSlot(int wanted);
     int DrawNextSlot();
     int ApproachSlot(int bag_slot) const;
+    int TakePatternSlot();
     bool IsPatternRunning() const { return iPatternPos < iPatternEnd; }
 
+    bool IsWaveRunning() const { return iModeAssult_PatternPos < iModeAssult_PatternEnd; }
     void StartWave();
     void ServeWave();
     void WaitForNextWave();
-    void SendRunner(int slot);
+    void SendRunners(int sides, float speed);
 
     Routine ShadowBox();
 

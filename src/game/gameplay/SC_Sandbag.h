@@ -27,7 +27,7 @@ public:
     Handle<Sprite> Sprite_Sandbag;
     Handle<SpriteAnimator> _animator;
     std::vector<Handle<Collider>> arColliders;
-    Handle<KeyframePlayer> anim;
+    Handle<KeyframeAnimation> anim;
     Handle<Node> Obj_Coin;
     bool isStopAndPlayAnimation = false;  // the next frame gives it the colour look
 
@@ -42,6 +42,9 @@ public:
     UNIT::SIDE mSide = UNIT::SIDE::LEFT;
     int iCoinValue = 0;
     bool isSelfMovable = false;
+
+    // The bag that a collider belongs to, if any.
+    static SC_Sandbag* Of(const Collider& collider);
 
     // VALUE is a runner's speed in units a second.
     void Generate(int TYPE, float VALUE, int POSITION, int PLAYER_POS_INDEX, int ADD_COIN_VALUE);
@@ -66,7 +69,10 @@ public:
     void OnFrame() override;
 
 private:
+    void AnimationEventDelegate(SpriteAnimator& animator, const SpriteClip& clip, int frameNum);
     Vec3 StandingAt(float x) const;
+    Vec3 OnSlot() const;
+    Vec3 OnRow() const;
     void Place();
     void CarryCoin(int coins);
     void FlyOff(UNIT::SIDE side);

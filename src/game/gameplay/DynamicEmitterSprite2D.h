@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "platform/Particles.h"
+#include "platform/Random.h"
+#include "platform/Sprites.h"
+
+// An aura: particles are born on the opaque pixels of a sprite as it looks right now.
+class DynamicEmitterSprite2D : public SpriteEmitter {
+public:
+    Handle<Sprite> spriteRenderer_sprite2d;
+    bool PlayOnAwake = true;
+    bool CacheSprites = true;
+    float EmissionRate = 1000;           // a second
+    float ParticlesToEmitThisFrame = 0;  // the fraction that is owed
+
+    void Play() override;
+    void Pause() override;
+    void Stop() override { is_playing = false; }
+    bool IsPlaying() const override { return is_playing; }
+    bool IsAvailableToPlay() const override { return true; }
+
+    void Emit(int emitCount);
+    void EmitAll(bool /*hideSprite*/) {}
+    void RestoreSprite() { spriteRenderer_sprite2d->SetEnabled(true); }
+    void ClearCachedSprites() { spritesSoFar.clear(); }
+
+    void OnWake() override;
+    void OnFrame() override;
+
+private:
+    void CollectCandidates(const SpriteFrame& frame);
+    bool Accepts(Color pixel) const;
+    Vec2 PointOnSprite(const SpriteFrame& frame, int pixel) const;
+
+    std::map<const SpriteFrame*, std::vector<Color>> spritesSoFar;
+    std::vector<Color> colorCache;  // the candidates' colours
+    std::vector<int> indexCache;    // and their places in the frame, row by row from the bottom
+    RandomGenerator random;         // its own, so that wearing an aura never changes a play
+};

@@ -86,7 +86,7 @@ void Game::StartPlay() {
     SC_PlayerController& run = OwnRun();
     run.DisableAllSandbags();
     run.SANDBAG_POS_NEXT = bags_[0];
-    run.GenerateSandbag(0, bags_.size() > 1 ? bags_[1] : SC_PlayerController::kAnySlot, true);
+    run.GenerateSandbag(0, bags_.size() > 1 ? bags_[1] : SC_PlayerController::kAnySlot, false);
     run.player->Set_Character_Good_Side();
     bags_.erase(bags_.begin(), bags_.begin() + std::min<ptrdiff_t>(2, std::ssize(bags_)));
     WaitFor("play.punch");

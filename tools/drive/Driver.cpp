@@ -11,6 +11,7 @@
 #include "game/gameplay/SC_PlayController.h"
 #include "game/gameplay/SC_Player.h"
 #include "game/gameplay/SC_PlayerController.h"
+#include "game/gameplay/SC_Sandbag.h"
 #include "platform/DateTime.h"
 #include "platform/Engine.h"
 #include "platform/Outward.h"
@@ -151,12 +152,13 @@ TrackState Driver::Track() {
     const auto* play = Scene::Find<SC_PlayController>();
     if (!play || !play->playerController_1) return {};
     const SC_PlayerController& run = *play->playerController_1;
+    const bool on_row = play->PLAY_MODE == SC_PlayController::PLAY_MODE_JABJAB && run.SANDBAG_POS >= 0;
     return {.running = run.bStartGameStatus,
             .dead = run.player->isDie,
             .type = play->PLAY_TYPE,
             .mode = play->PLAY_MODE,
-            .slot = run.player->position_index,
-            .bag = run.SANDBAG_POS,
+            .slot = on_row ? SC_Sandbag::kRowMiddle : run.player->position_index,
+            .bag = on_row ? run.arSandbags.at(run.player->iSandbagArrayOrderCurrent)->iPosIndex : run.SANDBAG_POS,
             .score = run.SCORE(),
             .hits = run.HIT(),
             .combo = run.player->iCombo,

@@ -40,7 +40,7 @@ struct DriverOptions {
 struct TrackState {
     bool running = false, dead = false;
     int type = 0, mode = 0;
-    int slot = -1, bag = -1;
+    int slot = -1, bag = -1;  // in jab-jab, on the row of fifteen: the fighter and the note to punch
     int score = 0, hits = 0, combo = 0;
     float passion = 0;
     int coins = 0;

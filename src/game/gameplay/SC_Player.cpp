@@ -71,7 +71,6 @@ void SC_Player::SetCharacter(int /*CALLER*/, int IMSI_CHARACTER_INDEX, bool SIDE
     playerController->Hit_Gameobject_Change(1, playerController->iPlayerOrder, m_hit.hit_index);
 
     const SpriteLibrary* library = Assets::LoadLibrary(m_cd.CHRACTER_ANIM_NAME);
-    if (library != _animator->library) AnimationStop();  // or the old character's "Stand" would play on
     _animator->library = _animator_shadow->library = _animator_dash->library = library;
     AnimationPlay(DB_Character::ANIMATION_NAME_STAND);
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kRowEnd = UNIT::OBJECT_POSITIONS_MODE_3.size() - 1;
+constexpr int kRowEnd = SC_Sandbag::kRowLength - 1;
 constexpr float kNoteValue = 100;
 
 constexpr int kLeftEntry = 0;

@@ -13,8 +13,6 @@ namespace {
 constexpr float kFloor = -57;
 constexpr int kOrderFromFighter = 3;
 
-constexpr int kRowLength = UNIT::OBJECT_POSITIONS_MODE_3.size();
-constexpr int kRowMiddle = kRowLength / 2;
 constexpr int kNearestNoteOrder = 57;
 constexpr float fMoveSpeed_SandbagType3 = 10;  // a note covers this many times its distance a second
 

@@ -15,6 +15,8 @@ class SC_PlayerController;
 class SC_Sandbag : public Component {
 public:
     static constexpr int SANDBAG_POS_COUNT = 7;
+    static constexpr int kRowLength = UNIT::OBJECT_POSITIONS_MODE_3.size();
+    static constexpr int kRowMiddle = kRowLength / 2;
     static constexpr int kStanding = 1;
     static constexpr int kNote = 3;
     static constexpr int kRunner = 4;

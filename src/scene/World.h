@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Scene.h"
+
+// The track's floor in world units: y -51 in design pixels.
+inline constexpr float kFloorY = -51 * kWorldUnitsPerPixel;
+
+// Sorting orders on the track. Places stay below the underline; runners come in from -19, bags stand three
+// behind their fighter.
+inline constexpr int kOrderUnderline = -25;
+inline constexpr int kOrderMarker = 30;
+inline constexpr int kOrderOpponent = 40;
+inline constexpr int kOrderFighter = 60;
+
+// Bags, coins, dust, hit effects, auras and the props that fighters drop. Register them before building the world.
+void RegisterWorldTemplates();
+
+// The path of both its template and its sheet.
+std::string HitEffectPath(int hit_index);
+
+// The play controller with its two players, the hit-effect pool and the holder of the place.
+void BuildWorld(Node& root);

@@ -1,0 +1,50 @@
+#include <csignal>
+#include <cstdio>
+
+#include "app/CommandLine.h"
+#include "app/ServerSetup.h"
+#include "app/Setup.h"
+
+namespace {
+
+struct Arguments {
+    std::filesystem::path data;
+    std::filesystem::path config;
+    std::string host = server::HttpServer::kLoopback;
+    uint16_t port = 8620;
+};
+
+// Comes before the server's threads start, which inherit the mask.
+sigset_t BlockStopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    return signals;
+}
+
+void Serve(const Arguments& arguments) {
+    LoadConfiguration(arguments.config);
+    const sigset_t stop_signals = BlockStopSignals();
+    const std::filesystem::path data = arguments.data.empty() ? DefaultDataFolder() / "server" : arguments.data;
+    const server::HttpServer http(ConfiguredServer(data), arguments.host, arguments.port);
+    std::printf("listening on %s\n", http.url().c_str());
+    std::fflush(stdout);
+
+    int received = 0;
+    sigwait(&stop_signals, &received);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Arguments arguments;
+    CLI::App command_line("The game server, for games started with --server.", "brakko-server");
+    command_line.add_option("--data", arguments.data, "The folder for the server's database")->type_name("DIR");
+    command_line.add_option("--config", arguments.config, "Values that replace those of the default configuration")
+        ->type_name("FILE");
+    command_line.add_option("--host", arguments.host, "The address to listen on")->capture_default_str();
+    command_line.add_option("--port", arguments.port, "The HTTP port; 0 takes any free one")->capture_default_str();
+    return RunProgram(command_line, argc, argv, [&arguments] { Serve(arguments); });
+}

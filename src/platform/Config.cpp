@@ -74,6 +74,7 @@ const std::string& Config::Text(std::string_view key) { return Get<std::string>(
 const std::vector<std::string>& Config::List(std::string_view key) { return Get<std::vector<std::string>>(key); }
 double Config::Number(std::string_view key) { return Get<double>(key); }
 bool Config::Flag(std::string_view key) { return Get<bool>(key); }
+const Config::Value& Config::Any(std::string_view key) { return Find(key); }
 
 int Config::Int(std::string_view key) {
     const double number = Number(key);

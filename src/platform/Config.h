@@ -23,6 +23,7 @@ public:
     static double Number(std::string_view key);
     static int Int(std::string_view key);
     static bool Flag(std::string_view key);
+    static const Value& Any(std::string_view key);
     // The keys of a section, without the section's name.
     static std::vector<std::string> Keys(std::string_view section);
 

@@ -1,0 +1,196 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "game/data/DB_Character.h"
+#include "game/data/DB_Place.h"
+#include "game/online/CloudRecord.h"
+#include "game/online/Online.h"
+#include "support/Mutated.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+const PrefValues kSavedProfile = {
+    {"USER_COIN", 4321},
+    {"USER_COIN_CUMULATIVE", 9000},
+    {"USER_DIAMOND", 77},
+    {"HIT_TOP", 120},
+    {"MODE_100_PLAYTIME_FAST_TOP_V3", 45.57f},
+    {"EVENT_TIME_GIFT_COIN", int64_t{5'000'000'000}},
+    {"INFINITY_DOUBLE_COIN", 1},
+    {"TOTAL_CHAMPS_WIN", 6},
+    {"CURRENT_CHARACTER_INDEX", 2},
+    {"CURRENT_PLACE_INDEX", 1},
+    {"COLLECTION_CHARACTER_01", "101" + std::string(252, '0')},
+    {"COLLECTION_PLACE_01", "14" + std::string(253, '0')},
+};
+
+// The server's own program, on a free port.
+class ServerProgram {
+public:
+    ServerProgram() {
+        FILE* output = fdopen(pipe_.ends[0], "r");
+        close(pipe_.ends[1]);
+        char address[100] = "";
+        EXPECT_EQ(std::fscanf(output, "listening on %99s", address), 1);
+        std::fclose(output);
+        url = address;
+    }
+
+    std::string url;
+
+private:
+    struct Pipe {
+        Pipe() { EXPECT_EQ(pipe2(ends, O_CLOEXEC), 0); }
+        int ends[2];
+    };
+
+    void Run() const {
+        const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("brakko-server");
+        dup2(pipe_.ends[1], STDOUT_FILENO);
+        execl(program.c_str(), "brakko-server", "--data", data_.Path().c_str(), "--port", "0", nullptr);
+    }
+
+    TempFolder data_;
+    Pipe pipe_;
+    ChildProcess process_{[this] { Run(); }};
+};
+
+void SaveOnAnotherDevice(const std::string& server_url) {
+    RunInChild([&] {
+        Game game = AtMainMenu({.driver = {.server = server_url}, .profile = kSavedProfile});
+        Client().brakko_cloud_save_doing(false);
+        EXPECT_EQ(TakePopups(game), Words().SERVER_CLOUD_SAVE_SUCESS);
+    });
+}
+
+void ExpectSavedProfile(Game& game) {
+    for (const auto& [key, value] : kSavedProfile) {
+        EXPECT_THAT(Prefs::Find(game.ProfileKey(key)), testing::Pointee(value)) << key;
+    }
+    EXPECT_EQ(Profile().CURRENT_CHARACTER_INDEX, 2);
+    EXPECT_EQ(Profile().CURRENT_PLACE_UPGRADE, 3);
+    EXPECT_TRUE(Profile().IsAvailable_Character(2));
+    EXPECT_EQ(Profile().COIN(), 4321);
+}
+
+void Restore(Json::Members record) { KeloServerAction::CloudLoadSaveClinet(Json::Array({Json::Object(record)})); }
+
+TEST(CloudSave, ComesBackOnAFreshDeviceInsteadOfItsGuestsProfile) {
+    const ServerProgram program;
+    SaveOnAnotherDevice(program.url);
+
+    Game game({.driver = {.server = program.url}, .prefs = {{"GUEST_ID_PUSER_COIN", 5}, {"GUEST_ID_PHIT_TOP", 5}}});
+    Installed<ServerTap> server;
+    ASSERT_TRUE(game.WaitUntil([] { return Client().isLogined; }));
+    ASSERT_FALSE(DB_PlayerGameData::isInited);
+    game.MakeVeteran();
+    game.EnterMenu();
+
+    ExpectSavedProfile(game);
+    EXPECT_THAT(server.Actions(), ElementsAre("brakko_start_checker")) << "restored bests are not submitted";
+}
+
+TEST(CloudSave, ComesBackWhenTheReplyArrivesOnTheMainMenu) {
+    const ServerProgram program;
+    SaveOnAnotherDevice(program.url);
+
+    Game game({.driver = {.server = program.url}});
+    Installed<ServerTap> server;
+    server.holding = true;
+    game.MakeVeteran();
+    game.EnterMenu();
+    server.PassOn();
+    game.Wait(1);
+
+    ExpectSavedProfile(game);
+    EXPECT_TRUE(game.Shows("4321") || game.Shows("4,321"));
+    EXPECT_THAT(server.Actions(), ElementsAre("brakko_start_checker"));
+}
+
+TEST(CloudSave, ManualSavesWaitThreeMinutesAfterAnyAcceptedSave) {
+    Game game = AtMainMenu();
+    Installed<ServerTap> server;
+    server.holding = true;
+    Client().brakko_cloud_save_doing(false);
+    server.Answer("", "500 Internal Server Error");
+    TakePopups(game);
+    EXPECT_FALSE(Prefs::HasKey("BEFORE_CLOUD_SAVE_TIME_SEC"));
+
+    server.holding = false;
+    Client().brakko_cloud_save_doing(true);
+    ASSERT_TRUE(game.WaitUntil([] { return Prefs::HasKey("BEFORE_CLOUD_SAVE_TIME_SEC"); }));
+    game.ShiftClock(100.4);
+    Client().brakko_cloud_save_doing(false);
+    EXPECT_EQ(TakePopups(game), Words().SERVER_CLOUD_SAVE_UNAVAILABLE_CONTINUOUSLY + "79" + Words().SECONDS);
+    EXPECT_EQ(server.requests.size(), 2u);
+
+    game.ShiftClock(79.6);
+    Client().brakko_cloud_save_doing(false);
+    EXPECT_EQ(TakePopups(game), Words().SERVER_CLOUD_SAVE_SUCESS);
+}
+
+TEST(CloudSave, LoadingOverwritesMoneyButKeepsBetterRecords) {
+    Game game = AtMainMenu({.profile = kSavedProfile});
+    Client().brakko_cloud_save_doing(true);
+    game.Wait(1);
+    Profile().SetCOIN(1);
+    Profile().isHitTopPutRankingAvailable = false;
+    Profile().SetHIT_TOP(150);
+
+    Client().brakko_cloud_load_doing();
+    EXPECT_EQ(TakePopups(game), "");
+    EXPECT_EQ(Profile().COIN(), 4321);
+    EXPECT_EQ(Profile().COIN_CUMULATIVE(), 9000);
+    EXPECT_EQ(Profile().HIT_TOP(), 150);
+}
+
+TEST(CloudSave, AnIncompleteRecordChangesOnlyWhatItHoldsSoundly) {
+    Game game = AtMainMenu({.profile = kSavedProfile});
+    Restore({{"c3", "5"}, {"c1", "many"}, {"s10", ""}, {"i3", Json()}, {"ci", 30}, {"cc12", "1x1"}});
+
+    EXPECT_EQ(Profile().DIAMOND(), 5);
+    EXPECT_EQ(Profile().COIN(), 4321);
+    EXPECT_EQ(Profile().MODE_100_PLAYTIME_FAST_TOP(), 45.57f);
+    EXPECT_EQ(Profile().INFINITY_DOUBLE_COIN(), 1);
+    EXPECT_EQ(Profile().CURRENT_CHARACTER_INDEX, 0);
+    EXPECT_THAT(Profile().COLLECTION_CHARACTER_01, StartsWith("101"));
+    EXPECT_EQ(Profile().COLLECTION_SANDBAG_01, "101" + std::string(252, '0'));
+}
+
+TEST(CloudSave, MutatedRepliesNeverDamageTheProfile) {
+    Game game = AtMainMenu({.profile = kSavedProfile});
+    Installed<ServerTap> server;
+    server.holding = true;
+    wire::RequestObject result;
+    for (const char* key : {"RESULT", "save", "gsv", "lk", "crol"}) result.Add(key, 1);
+    CloudRecord::Write(result);
+    for (const char* collection : {"cc11", "cc12", "cc13", "cc15"}) result.Add(collection, "101");
+    const std::string json = "[" + result.ToJson() + "]";
+
+    std::mt19937 random(1);
+    int accepted = 0;
+    for (int round = 0; round < 3000; ++round) {
+        Client().isLogined = false;
+        Client().brakko_start_checker_doing(0);
+        server.Answer(round % 4 ? ServerTap::Sealed(Mutated(json, random)) : Mutated(ServerTap::Sealed(json), random));
+        game.Frames(1);
+        for (UI_PopUp* popup : Scene::Root().GetAllInChildren<UI_PopUp>()) popup->CLICK_CANCEL();
+        accepted += Client().isLogined;
+        Client().LK.clear();
+
+        SCOPED_TRACE(round);
+        ASSERT_LT(static_cast<unsigned>(Profile().CURRENT_CHARACTER_INDEX), unsigned{DB_Character::kCount});
+        ASSERT_LT(static_cast<unsigned>(Profile().CURRENT_PLACE_INDEX), unsigned{DB_Place::kCount});
+        ASSERT_GE(Profile().COLLECTION_PLACE_01.size(), 255u);
+        ASSERT_EQ(Profile().COLLECTION_PLACE_01.find_first_not_of("012345678"), std::string::npos);
+        ASSERT_GE(Profile().HIT_TOP(), 120);
+    }
+    EXPECT_GT(accepted, 100) << "too few reached the record";
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Http.h"
+#include "platform/Json.h"
+#include "wire/RequestObject.h"
+
+// Sits between a game and its server, as `Installed<ServerTap> server;` made after the game. It notes every
+// action and passes it on, unless it is holding them for the test to answer. Time requests always pass.
+class ServerTap : public HttpTransport {
+public:
+    bool holding = false;
+    std::vector<wire::RequestObject> requests;
+
+    // The body in which a server would send this text.
+    static std::string Sealed(const std::string& json);
+    // That of an accepted reply with these keys.
+    static std::string Accepted(Json::Members keys = {});
+
+    void Start(std::shared_ptr<HttpExchange> exchange) override;
+
+    std::vector<std::string> Actions() const;
+    bool HoldsOne() const { return !held_.empty(); }
+
+    // These settle the oldest request held.
+    void PassOn();
+    void Answer(std::string body, std::string error = {});
+
+private:
+    std::shared_ptr<HttpExchange> TakeOldest();
+
+    HttpTransport& network_ = HttpTransport::Get();
+    std::deque<std::shared_ptr<HttpExchange>> held_;
+};

@@ -25,7 +25,8 @@ std::string SettingText(const Config::Value& value) {
 
 std::map<std::string, std::string> SettingsBlock() {
     std::map<std::string, std::string> block;
-    for (const std::string& key : Config::Keys("server_settings")) block[key] = SettingText(Config::Any("server_settings." + key));
+    for (const std::string& key : Config::Keys("server_settings"))
+        block[key] = SettingText(Config::Any("server_settings." + key));
     return block;
 }
 

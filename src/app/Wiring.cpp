@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/ServerSetup.h"
 #include "app/Setup.h"
 #include "app/StoreNotice.h"
 #include "platform/Config.h"
@@ -43,6 +44,7 @@ Wiring::Wiring(const Options& given, Display& display)
     : options(Configure(given)),
       folder_lock(options.data),
       store(options.data / kStoreFile),
+      own_server(StartOwnServer(options)),
       game_service(options.account_id, options.nickname),
       display_(display) {
     Prefs::Load();

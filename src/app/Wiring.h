@@ -7,6 +7,7 @@
 #include "desktop/Display.h"
 #include "desktop/FolderLock.h"
 #include "desktop/SqliteStore.h"
+#include "server/HttpServer.h"
 #include "standins/LocalGameService.h"
 
 // One game with its store, network and outside services, the same for players and for the driver.
@@ -27,6 +28,7 @@ public:
     const Options options;
     FolderLock folder_lock;
     Installed<SqliteStore> store;
+    std::unique_ptr<server::HttpServer> own_server;
     Installed<CurlTransport> http;
     Installed<LocalGameService> game_service;
 

@@ -18,7 +18,8 @@ TEST(PlatformSupport, ReportsEveryAchievementTierReached) {
         {&OS_Support::UnlockAchievement_MaxCombo, 3, {"best_combo_3"}},
         {&OS_Support::UnlockAchievement_AccHit, 99'999, {"total_hits_100", "total_hits_1000", "total_hits_10000"}},
         {&OS_Support::UnlockAchievement_AccCoin, 0, {}},
-        {&OS_Support::UnlockAchievement_AccCoin, 1'000'000,
+        {&OS_Support::UnlockAchievement_AccCoin,
+         1'000'000,
          {"total_coins_1", "total_coins_1000", "total_coins_10000", "total_coins_1000000"}},
     };
     for (const Row& row : rows) {

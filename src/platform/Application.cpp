@@ -27,7 +27,8 @@ ScreenRequests& Application::Requests() { return requests; }
 
 std::string Application::Language() {
     const std::string code = device.locale.substr(0, device.locale.find_first_of("_-.@"));
-    if (code == "zh") return WritesTraditionalChinese(device.locale) ? "zh-Hant" : "zh-Hans";
+    const bool names_region_or_script = device.locale.find_first_of("_-") == code.size();
+    if (code == "zh" && names_region_or_script) return WritesTraditionalChinese(device.locale) ? "zh-Hant" : "zh-Hans";
     return code.empty() || code == "C" || code == "POSIX" ? "en" : code;
 }
 

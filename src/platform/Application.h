@@ -49,7 +49,8 @@ public:
     static bool IsNetworkReachable() { return Device().network_reachable; }
     static int ScreenWidth() { return Device().screen_width; }
     static int ScreenHeight() { return Device().screen_height; }
-    // The device's language as its two-letter code ("ko", "id"); Chinese is "zh-Hans" or "zh-Hant".
+    // The device's language as its two-letter code ("ko", "id"); Chinese is "zh-Hans" or "zh-Hant"
+    // where the locale tells which.
     static std::string Language();
 
     static ScreenRequests& Requests();

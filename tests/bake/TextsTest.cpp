@@ -13,7 +13,9 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-std::string SourceOf(const std::string& code) { return ReadFile(fs::path(BRAKKO_CONTENT_DIR) / "texts" / (code + ".txt")); }
+std::string SourceOf(const std::string& code) {
+    return ReadFile(fs::path(BRAKKO_CONTENT_DIR) / "texts" / (code + ".txt"));
+}
 
 // The language's real file with the line of `key` exchanged for `line`.
 std::string Edited(const std::string& code, const std::string& key, const std::string& line) {
@@ -49,7 +51,8 @@ TEST(Texts, AMalformedFileIsReportedWithItsLine) {
 
 TEST(Texts, ATableMustHoldExactlyTheEnglishKeys) {
     EXPECT_THAT([] { Check("KOR", Edited("KOR", "BACK", "")); }, ThrowsMessage<Error>(HasSubstr("BACK is missing")));
-    EXPECT_THAT([] { Check("KOR", SourceOf("KOR") + "FORTH = x"); }, ThrowsMessage<Error>(HasSubstr("FORTH is unknown")));
+    EXPECT_THAT([] { Check("KOR", SourceOf("KOR") + "FORTH = x"); },
+                ThrowsMessage<Error>(HasSubstr("FORTH is unknown")));
 }
 
 TEST(Texts, EachRuleRefusesATextThatBreaksIt) {
@@ -67,7 +70,8 @@ TEST(Texts, EachRuleRefusesATextThatBreaksIt) {
         {"ENG", "SHOP_COIN_X8_TEXT", "1. 4,000\\n2. Times 3.\\n3. c", "is cut at its first"},
         {"CHN", "STYLE_BUY_NEED_COIN", "[55ff55]金币:", "must end with \"：\""},
         {"JPN", "RECOMMENDATION_INFORMATION_1", "●（紹介）最大:", "must leave a \"（\" open"},
-        {"ENG", "SERVER_CONNECTION_FAILD_AND_TRY_AGAIN_1", "\"Attempts: \"", "to _3 must not start or end with a blank"},
+        {"ENG", "SERVER_CONNECTION_FAILD_AND_TRY_AGAIN_1", "\"Attempts: \"",
+         "to _3 must not start or end with a blank"},
         {"ENG", "STYLE_BUY_NEED_COIN", "\"[55ff55]Need[ffffff] : \"", "must stay green"},
         {"ENG", "MANUAL_ATTENDANCE_OPEN", "[55ff55]a[ffffff] [55ff55]b", "leaves a colour run open"},
         {"ENG", "MANUAL_ATTENDANCE_OPEN", "[55ff55]a [55ff55]b[ffffff]", "must close each colour run"},

@@ -1,11 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
-#include "desktop/SdlCanvas.h"
+#include "desktop/DesktopCanvas.h"
 
-struct SDL_Surface;
 struct SDL_Window;
 
 // What the game is drawn on: a resizable window, or memory.
@@ -16,22 +14,17 @@ public:
     // Throws when no window can be opened.
     Display(Kind kind, int width, int height);
 
-    SdlCanvas& GetCanvas() { return *canvas_; }
+    DesktopCanvas& GetCanvas() { return canvas_; }
     SDL_Window* Window() const { return window_.get(); }
-    void Present();
+    void Present() { painter_->Present(); }
 
 private:
-    struct Release {
+    struct Close {
         void operator()(SDL_Window* window) const;
-        void operator()(SDL_Surface* surface) const;
-        void operator()(SDL_Renderer* renderer) const;
     };
 
-    void OpenWindow(int width, int height);
-
     Fonts fonts_;  // first, so that they load while the window opens
-    std::unique_ptr<SDL_Window, Release> window_;
-    std::unique_ptr<SDL_Surface, Release> surface_;
-    std::unique_ptr<SDL_Renderer, Release> renderer_;
-    std::optional<SdlCanvas> canvas_;
+    std::unique_ptr<SDL_Window, Close> window_;
+    std::unique_ptr<Painter> painter_;
+    DesktopCanvas canvas_;
 };

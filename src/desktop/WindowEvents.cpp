@@ -29,7 +29,16 @@ Key KeyOf(const SDL_Keysym& pressed) {
     }
 }
 
+bool IsLosingFocus() {
+    std::array<SDL_Event, 16> queued;
+    const int count = SDL_PeepEvents(queued.data(), queued.size(), SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+    return std::any_of(queued.begin(), queued.begin() + std::max(count, 0),
+                       [](const SDL_Event& event) { return event.window.event == SDL_WINDOWEVENT_FOCUS_LOST; });
+}
+
 void HandleKey(const SDL_KeyboardEvent& event) {
+    // SDL lifts the held keys just before it reports the loss, which must not count as clicks.
+    if (event.type == SDL_KEYUP && IsLosingFocus()) return;
     const Key key = KeyOf(event.keysym);
     // Only erasing repeats.
     if (key == Key::kNone || (event.repeat && key != Key::kBackspace)) return;

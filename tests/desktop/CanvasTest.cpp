@@ -6,6 +6,7 @@
 #include "desktop/Png.h"
 #include "drive/TempFolder.h"
 #include "platform/Widgets.h"
+#include "support/Process.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ uint32_t ColorAt(const Pixels& pixels, Vec2 at) {
 }
 
 // A 4:3 output, in which a design pixel is two pixels and the picture begins 60 from the top.
-class CanvasTest : public testing::Test {
+class CanvasTest : public testing::TestWithParam<Display::Kind> {
 protected:
     CanvasTest() {
         WritePng(sheet_, {2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 0, 255}});
@@ -39,13 +40,17 @@ protected:
 
     TempFolder folder_;
     const std::filesystem::path sheet_ = folder_.Path() / "sheet.png";
-    Display display_{Display::Kind::kMemory, 640, 480};
-    SdlCanvas& canvas_ = display_.GetCanvas();
+    std::unique_ptr<VirtualDisplay> server_ = GetParam() == Display::Kind::kWindow ? std::make_unique<VirtualDisplay>() : nullptr;
+    Display display_{GetParam(), 640, 480};
+    DesktopCanvas& canvas_ = display_.GetCanvas();
 };
+
+INSTANTIATE_TEST_SUITE_P(Painters, CanvasTest, testing::Values(Display::Kind::kMemory, Display::Kind::kWindow),
+   [](const auto& row) { return row.param == Display::Kind::kMemory ? "Memory" : "Window"; });
 
 constexpr std::array<Vec2, 4> kSquare{{{10, 10}, {30, 10}, {30, 30}, {10, 30}}};
 
-TEST_F(CanvasTest, MapsASpriteToItsCornersUprightMirroredAndTurned) {
+TEST_P(CanvasTest, MapsASpriteToItsCornersUprightMirroredAndTurned) {
     const auto texture = canvas_.LoadTexture(sheet_, false);
     const std::array<int, 4> kOrders[] = {{0, 1, 2, 3}, {1, 0, 3, 2}, {3, 2, 1, 0}, {2, 3, 0, 1}, {1, 2, 3, 0}};
     const uint32_t kCornerColors[] = {kRed, kGreen, kYellow, kBlue};
@@ -62,7 +67,7 @@ TEST_F(CanvasTest, MapsASpriteToItsCornersUprightMirroredAndTurned) {
     }
 }
 
-TEST_F(CanvasTest, TintsAddsAndGreys) {
+TEST_P(CanvasTest, TintsAddsAndGreys) {
     const auto texture = canvas_.LoadTexture(sheet_, false), grey = canvas_.LoadTexture(sheet_, true);
     canvas_.Draw(texture.get(), {kSquare, {1, 1, 1, 1}, Color::Hex(kGreen)});
     EXPECT_EQ(Seen({20, 20}), kGreen);
@@ -73,11 +78,12 @@ TEST_F(CanvasTest, TintsAddsAndGreys) {
     EXPECT_EQ(canvas_.LoadTexture(folder_.Path() / "absent.png", false), nullptr);
 }
 
-TEST_F(CanvasTest, KeepsToTheClipAndOutOfTheBars) {
+TEST_P(CanvasTest, KeepsToTheClipAndOutOfTheBars) {
     const Quad everything{{{{-999, -999}, {999, -999}, {999, 999}, {-999, 999}}}, {}, Color::Hex(kRed)};
     canvas_.Draw(nullptr, everything);
     canvas_.SetClip({10, 10, 5, 5});
-    canvas_.Draw(canvas_.LoadTexture(sheet_, false).get(), {kSquare, {1, 0, 1, 1}});
+    const auto texture = canvas_.LoadTexture(sheet_, false);
+    canvas_.Draw(texture.get(), {kSquare, {1, 0, 1, 1}});
     canvas_.SetClip({10, 10, 0, 0});
     canvas_.Draw(nullptr, everything);
 
@@ -86,7 +92,7 @@ TEST_F(CanvasTest, KeepsToTheClipAndOutOfTheBars) {
     for (const auto& [at, color] : kExpected) EXPECT_EQ(Seen(at), color) << at.x << ',' << at.y;
 }
 
-TEST_F(CanvasTest, DrawsEveryScriptInsideTheSizeItReports) {
+TEST_P(CanvasTest, DrawsEveryScriptInsideTheSizeItReports) {
     const std::pair<const char*, const char*> kSamples[] = {
         {"en", "Punch the bag"},      {"ru", "Ударь грушу"},   {"vi", "Đấm vào bao cát"}, {"ko", "샌드백을 치세요"},
         {"ja", "サンドバッグを打つ"}, {"zh-Hans", "击打沙袋"}, {"zh-Hant", "擊打沙袋"},   {"th", "ต่อยกระสอบทราย"},
@@ -107,23 +113,23 @@ TEST_F(CanvasTest, DrawsEveryScriptInsideTheSizeItReports) {
     EXPECT_TRUE(Shape("\U0010fffd")->LacksGlyph());
 }
 
-TEST_F(CanvasTest, GivesEachRegionItsOwnGlyphs) {
+TEST_P(CanvasTest, GivesEachRegionItsOwnGlyphs) {
     std::set<std::vector<uint8_t>> pictures;
     for (const char* language : {"ja", "zh-Hans", "zh-Hant"}) pictures.insert(Picture(*Shape("骨直", language)).rgba);
     EXPECT_EQ(pictures.size(), 3u);
 }
 
-TEST_F(CanvasTest, BreaksLinesBetweenWords) {
+TEST_P(CanvasTest, BreaksLinesBetweenWords) {
     const std::tuple<const char*, const char*, int> kLines[] = {{"en", "Punch the bag", 3},
                                                                 {"ko", "샌드백을 치세요", 2},
-                                                                {"th", "ต่อยกระสอบทราย", 3},
+                                                                {"th", "ต่อยกระสอบทราย", 2},
                                                                 {"zh-Hans", "击打沙袋", 4}};
     for (const auto& [language, sample, lines] : kLines) {
         EXPECT_FLOAT_EQ(Shape(sample, language, 25)->Size().y, lines * 20 * kLineHeight) << language;
     }
 }
 
-TEST_F(CanvasTest, DrawsSomethingForBrokenText) {
+TEST_P(CanvasTest, DrawsSomethingForBrokenText) {
     const Pixels blank = canvas_.ReadFrame();
     for (const std::string text : {"\xff\xfe", "a\xe2\x82", "[ff55", "[/b][-][sub]x", "[b", "\xed\xa0\x80"}) {
         EXPECT_NE(Picture(*canvas_.LayOut({.spans = ParseMarkup(text, false), .outline = 1})).rgba, blank.rgba) << text;

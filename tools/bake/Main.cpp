@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingFile);
     app.add_option("--only", job.only, "With --view: a pattern for the names to show");
     app.add_option("--zoom", job.zoom, "With --view: the enlargement")->check(CLI::Range(1, 16));
+    app.set_version_flag("--version", "brakko-bake " BRAKKO_VERSION);
     CLI11_PARSE(app, argc, argv);
 
     try {

@@ -1,0 +1,69 @@
+#include "support/Process.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+std::string WithPrograms(const std::string& command) {
+    const auto programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    return "export PATH='" + programs.string() + "':\"$PATH\" SDL_AUDIODRIVER=dummy; " + command;
+}
+
+void Become(const std::string& command) {
+    execl("/bin/sh", "sh", "-c", WithPrograms("exec " + command).c_str(), nullptr);
+    throw std::runtime_error("cannot start " + command);
+}
+
+}  // namespace
+
+ShellResult Shell(const std::string& command) {
+    ShellResult result;
+    FILE* pipe = popen(WithPrograms("exec 2>&1; " + command).c_str(), "r");
+    if (!pipe) return result;
+    for (int c; (c = std::fgetc(pipe)) != EOF;) result.output += static_cast<char>(c);
+    if (const int status = pclose(pipe); WIFEXITED(status)) result.status = WEXITSTATUS(status);
+    return result;
+}
+
+ChildProcess Launch(const std::string& command) {
+    return ChildProcess([&] { Become(command); });
+}
+
+bool Eventually(const std::function<bool()>& condition) {
+    using namespace std::chrono;
+    for (const auto deadline = steady_clock::now() + 2min; !condition(); std::this_thread::sleep_for(50ms)) {
+        if (steady_clock::now() > deadline) return false;
+    }
+    return true;
+}
+
+// The server picks a free number, and writes it once it takes connections.
+VirtualDisplay::VirtualDisplay() {
+    int ends[2];
+    if (pipe(ends) != 0) throw std::runtime_error("no pipe");
+    server_.emplace([&] {
+        dup2(ends[1], STDOUT_FILENO);
+        Become("Xvfb -displayfd 1 -screen 0 1280x960x24 -nolisten tcp -noreset 2>/dev/null");
+    });
+    close(ends[1]);
+    std::string name = ":";
+    for (char c; read(ends[0], &c, 1) == 1 && c != '\n';) name += c;
+    close(ends[0]);
+    if (name == ":") throw std::runtime_error("Xvfb did not start");
+    setenv("DISPLAY", name.c_str(), 1);
+    unsetenv("WAYLAND_DISPLAY");
+}
+
+VirtualDisplay::~VirtualDisplay() {
+    kill(server_->Id(), SIGTERM);
+    server_->Join();
+    unsetenv("DISPLAY");
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "support/ChildProcess.h"
+
+// For tests of the real programs.
+
+struct ShellResult {
+    int status = -1;
+    std::string output;  // standard output and error together
+};
+
+// The project's programs are first on the path.
+ShellResult Shell(const std::string& command);
+// The same in the background; the child becomes the command, so that signals reach it.
+ChildProcess Launch(const std::string& command);
+
+// Polls in real time, for as long as the slowest machine might need.
+bool Eventually(const std::function<bool()>& condition);
+
+// An X server of this test's own, which DISPLAY names while it lives.
+class VirtualDisplay {
+public:
+    VirtualDisplay();
+    ~VirtualDisplay();
+
+private:
+    std::optional<ChildProcess> server_;
+};

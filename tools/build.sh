@@ -3,13 +3,13 @@
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 game_packages=(
-    g++ cmake ninja-build pkgconf
+    g++ cmake ninja-build mold pkgconf
     libsdl2-dev libpng-dev libcairo2-dev libpango1.0-dev libgif-dev fonts-noto-core fonts-noto-cjk
     libsqlite3-dev libcurl4-openssl-dev libcpp-httplib-dev libenet-dev libssl-dev ca-certificates
     libnotify-dev xdg-utils nlohmann-json3-dev libtomlplusplus-dev libcli11-dev libfmt-dev
     libgtest-dev libgmock-dev libbenchmark-dev
 )
-test_packages=(xvfb xdotool mold)
+test_packages=(xvfb xdotool)
 
 install_missing() {
     if ! command -v dpkg-query >/dev/null; then
@@ -32,10 +32,10 @@ build_folder() {
     if [[ $1 == release ]]; then echo "$root/build"; else echo "$root/build-$1"; fi
 }
 
-# build PRESET TARGET
+# build PRESET TARGET...
 build() {
     local folder
     folder=$(build_folder "$1")
     [[ -f $folder/build.ninja ]] || cmake -S "$root" --preset "$1"
-    cmake --build "$folder" --target "$2" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+    cmake --build "$folder" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target "${@:2}"
 }

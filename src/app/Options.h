@@ -17,6 +17,8 @@ struct Options {
     std::string nickname;
     std::string account_id;
     std::string locale = "en_US";
+    bool window = true;  // else it draws into memory
+    int width = 1280, height = 720;
     // The embedded server's seconds since 1970, asked on its own threads.
     std::function<int64_t()> server_clock;
 };

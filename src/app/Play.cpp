@@ -14,18 +14,14 @@
 
 namespace {
 
-constexpr int kFirstWidth = 1280, kFirstHeight = 720;
 // No frame takes this long unless the process was stopped or the computer slept.
 constexpr float kPauseSeconds = 2;
 
 void RunUntilClosed(const Options& options) {
-    // So that a wrong value is named before any window opens.
-    LoadConfiguration(options.config);
-    Display display(Display::Kind::kWindow, kFirstWidth, kFirstHeight);
-    WindowEvents events(*display.Window());
+    Wiring game(options);
+    WindowEvents events(*game.display.Window());
     Installed<Speaker> speaker;
     Installed<DesktopLinkOpener> link_opener;
-    Wiring game(options, display);
     Random::Seed(std::random_device()());
     game.Boot();
 
@@ -38,7 +34,7 @@ void RunUntilClosed(const Options& options) {
         events.Pump();
         game.Frame(seconds);
         game.Draw();
-        display.Present();
+        game.display.Present();
     }
 }
 

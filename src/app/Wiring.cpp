@@ -40,13 +40,13 @@ std::string DamageReport(const SqliteStore& store) {
 
 }  // namespace
 
-Wiring::Wiring(const Options& given, Display& display)
+Wiring::Wiring(const Options& given)
     : options(Configure(given)),
       folder_lock(options.data),
+      display(options.window ? Display::Kind::kWindow : Display::Kind::kMemory, options.width, options.height),
       store(options.data / kStoreFile),
       own_server(StartOwnServer(options)),
-      game_service(options.account_id, options.nickname),
-      display_(display) {
+      game_service(options.account_id, options.nickname) {
     Prefs::Load();
     FollowScreenSize();
 }
@@ -70,12 +70,12 @@ void Wiring::Frame(float seconds) {
 }
 
 void Wiring::Draw() {
-    display_.GetCanvas().BeginFrame();
+    display.GetCanvas().BeginFrame();
     Engine::Draw();
 }
 
 void Wiring::FollowScreenSize() {
-    const Vec2 size = display_.GetCanvas().OutputSize();
+    const Vec2 size = display.GetCanvas().OutputSize();
     Application::Device().screen_width = RoundToInt(size.x);
     Application::Device().screen_height = RoundToInt(size.y);
 }

@@ -10,12 +10,12 @@
 #include "server/HttpServer.h"
 #include "standins/LocalGameService.h"
 
-// One game with its store, network and outside services, the same for players and for the driver.
+// One game with its display, store, network and outside services, the same for players and for the driver.
 // A process can run only one, since the game keeps class-wide state.
 class Wiring {
 public:
     // Loads the configuration and the preferences. Throws, naming what is wrong.
-    Wiring(const Options& options, Display& display);
+    explicit Wiring(const Options& options);
     ~Wiring();
 
     // Builds the scene, which wakes.
@@ -27,6 +27,7 @@ public:
     // Each stands on those above it.
     const Options options;
     FolderLock folder_lock;
+    Display display;
     Installed<SqliteStore> store;
     std::unique_ptr<server::HttpServer> own_server;
     Installed<CurlTransport> http;
@@ -34,6 +35,4 @@ public:
 
 private:
     void FollowScreenSize();
-
-    Display& display_;
 };

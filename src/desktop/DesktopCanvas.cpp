@@ -46,7 +46,9 @@ Rect ToWholePixels(Rect rect) {
 
 }  // namespace
 
-DesktopCanvas::DesktopCanvas(Painter& painter, const Fonts& fonts) : painter_(painter), fonts_(fonts) { current = this; }
+DesktopCanvas::DesktopCanvas(Painter& painter, const Fonts& fonts) : painter_(painter), fonts_(fonts) {
+    current = this;
+}
 
 DesktopCanvas::~DesktopCanvas() { current = nullptr; }
 

@@ -89,7 +89,9 @@ void SampleNearest(const SoftwareTexture& texture, Walk u, Walk v, Row row) {
 
 void SampleLinear(const SoftwareTexture& texture, Walk u, Walk v, Row row) {
     constexpr int64_t kHalf = 1 << (kFractionBits - 1);
-    const auto share = [](const Walk& walk) { return static_cast<Argb>((walk.at + kHalf) >> (kFractionBits - 8) & 255); };
+    const auto share = [](const Walk& walk) {
+        return static_cast<Argb>((walk.at + kHalf) >> (kFractionBits - 8) & 255);
+    };
     for (Argb& sample : row) {
         const auto across = [&](int64_t line) {
             const Argb* texels = &texture.texels[line * texture.width];
@@ -103,7 +105,8 @@ void SampleLinear(const SoftwareTexture& texture, Walk u, Walk v, Row row) {
 
 void Compose(Row samples, Blend blend, Argb* out) {
     if (blend == Blend::kAdditive) {
-        for (size_t i = 0; i < samples.size(); ++i) out[i] = AddSaturating(out[i], Mix(0, samples[i], ShareOf(samples[i])));
+        for (size_t i = 0; i < samples.size(); ++i)
+            out[i] = AddSaturating(out[i], Mix(0, samples[i], ShareOf(samples[i])));
     } else {
         for (size_t i = 0; i < samples.size(); ++i) out[i] = Mix(out[i], samples[i], ShareOf(samples[i]));
     }

@@ -40,13 +40,14 @@ protected:
 
     TempFolder folder_;
     const std::filesystem::path sheet_ = folder_.Path() / "sheet.png";
-    std::unique_ptr<VirtualDisplay> server_ = GetParam() == Display::Kind::kWindow ? std::make_unique<VirtualDisplay>() : nullptr;
+    std::unique_ptr<VirtualDisplay> server_ =
+        GetParam() == Display::Kind::kWindow ? std::make_unique<VirtualDisplay>() : nullptr;
     Display display_{GetParam(), 640, 480};
     DesktopCanvas& canvas_ = display_.GetCanvas();
 };
 
 INSTANTIATE_TEST_SUITE_P(Painters, CanvasTest, testing::Values(Display::Kind::kMemory, Display::Kind::kWindow),
-   [](const auto& row) { return row.param == Display::Kind::kMemory ? "Memory" : "Window"; });
+                         [](const auto& row) { return row.param == Display::Kind::kMemory ? "Memory" : "Window"; });
 
 constexpr std::array<Vec2, 4> kSquare{{{10, 10}, {30, 10}, {30, 30}, {10, 30}}};
 

@@ -13,7 +13,8 @@ class WindowTest : public testing::Test {
 protected:
     WindowTest() {
         Node& screen = Group(Scene::Root(), "screen", {.scale = kWorldUnitsPerPixel});
-        button_ = Button(screen, "corner", {.at = {140, 80}, .size = {10, 10}, .key = Key::kLeft}, [this] { ++clicks_; });
+        button_ =
+            Button(screen, "corner", {.at = {140, 80}, .size = {10, 10}, .key = Key::kLeft}, [this] { ++clicks_; });
     }
     ~WindowTest() override { Engine::Shutdown(); }
 

@@ -1,6 +1,6 @@
-#include "platform/GameService.h"
 #include "platform/Config.h"
 #include "platform/Engine.h"
+#include "platform/GameService.h"
 #include "standins/LocalGameService.h"
 #include "support/Game.h"
 

@@ -58,6 +58,9 @@ Options WiringOptions(const DriverOptions& given, const std::optional<TempFolder
             .nickname = given.account.substr(colon + 1),
             .account_id = given.account.substr(0, colon),
             .locale = given.locale,
+            .window = given.window,
+            .width = given.width,
+            .height = given.height,
             .server_clock = [&clocks] { return TruncateToLong(clocks.Now(clocks.server_shift)); }};
 }
 
@@ -67,9 +70,8 @@ struct Driver::Rig {
     explicit Rig(const DriverOptions& options)
         : clocks{ParseStart(options.now)},
           folder(options.data.empty() ? std::make_optional<TempFolder>() : std::nullopt),
-          display(options.window ? Display::Kind::kWindow : Display::Kind::kMemory, options.width, options.height),
-          game(WiringOptions(options, folder, clocks), display) {
-        if (options.window) window_events.emplace(*display.Window());
+          game(WiringOptions(options, folder, clocks)) {
+        if (options.window) window_events.emplace(*game.display.Window());
         if (options.realtime) pacer.emplace();
         Time::SetWallClock([this] { return clocks.Now(clocks.device_shift); });
         Random::Seed(options.seed);
@@ -86,10 +88,10 @@ struct Driver::Rig {
         game.Frame(FramePacer::kFrameSeconds);
         if (!window_events) return;
         game.Draw();
-        display.Present();
+        game.display.Present();
     }
 
-    Letterbox Box() { return Letterbox(display.GetCanvas().OutputSize()); }
+    Letterbox Box() { return Letterbox(game.display.GetCanvas().OutputSize()); }
 
     template <class Seen>
     std::vector<Seen> InWindowPixels(std::vector<Seen> all) {
@@ -100,7 +102,6 @@ struct Driver::Rig {
     Clocks clocks;
     std::optional<TempFolder> folder;
     Installed<Recorder> recorder;
-    Display display;
     Wiring game;
     std::optional<WindowEvents> window_events;
     std::optional<FramePacer> pacer;
@@ -173,7 +174,7 @@ void Driver::Shot(const std::filesystem::path& png) {
     // Twice, since a label that has just changed its size is sharp only at its second drawing.
     rig_->game.Draw();
     rig_->game.Draw();
-    if (!WritePng(png, rig_->display.GetCanvas().ReadFrame())) throw DriverError("cannot write " + png.string());
+    if (!WritePng(png, rig_->game.display.GetCanvas().ReadFrame())) throw DriverError("cannot write " + png.string());
 }
 
 void Driver::Tap(std::string_view name_or_text) {

@@ -84,8 +84,8 @@ struct Driver::Rig {
             game.http.AwaitNewRequests(kReplyPatience);
         }
         if (window_events) window_events->Pump();
-        ++clocks.frames;
-        game.Frame(FramePacer::kFrameSeconds);
+        clocks.frames += slowdown;
+        game.Frame(FramePacer::kFrameSeconds * slowdown);
         if (!window_events) return;
         game.Draw();
         game.display.Present();
@@ -106,6 +106,7 @@ struct Driver::Rig {
     std::optional<WindowEvents> window_events;
     std::optional<FramePacer> pacer;
     bool booted = false;
+    int slowdown = 1;
 };
 
 Driver::Driver(const DriverOptions& options) : rig_(std::make_unique<Rig>(options)) {}
@@ -124,7 +125,9 @@ void Driver::Frames(int count) {
     for (int i = 0; i < count && !Exited(); ++i) rig_->Frame();
 }
 
-void Driver::Wait(double seconds) { Frames(RoundToInt(seconds * kFramesPerSecond)); }
+void Driver::Wait(double seconds) { Frames(RoundToInt(seconds * kFramesPerSecond / rig_->slowdown)); }
+
+void Driver::SetSlowdown(int factor) { rig_->slowdown = factor; }
 
 std::vector<SeenLabel> Driver::Labels() {
     Boot();

@@ -58,6 +58,8 @@ public:
     // These end early when the game quits.
     void Frames(int count);
     void Wait(double seconds);
+    // A slow device: every frame lasts this many sixtieths of a second.
+    void SetSlowdown(int factor);
 
     std::vector<SeenLabel> Labels();
     std::vector<SeenButton> Buttons();

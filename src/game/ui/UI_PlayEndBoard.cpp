@@ -120,6 +120,8 @@ void UI_PlayEndBoard::FillRightColumn(const Figure& best, const Figure& current)
     Label_Max_Combo_Top->SetText(best.value);
     Label_Play_Score_Panel_Current_Right->SetText(current.caption);
     Label_Max_Combo_Current->SetText(current.value);
+    Label_Max_Combo_Top->GetNode().Parent()->SetActive(!best.value.empty());
+    gridColumns->Reposition();
 }
 
 void UI_PlayEndBoard::FillFirstMark(const Figure& record) {

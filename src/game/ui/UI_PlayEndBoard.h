@@ -37,6 +37,7 @@ public:
 
     Handle<Node> Obj_ResultPanel_Normal;
     Handle<UI_PlayTimeRewardBox> uiPlayTimeRewardBox;
+    Handle<Grid> gridColumns;
     Handle<LabelWidget> Label_Play_Score_Panel_Top_Left, Label_Play_Score_Panel_Current_Left;
     Handle<LabelWidget> Label_Play_Score_Panel_Top_Right, Label_Play_Score_Panel_Current_Right;
     Handle<LabelWidget> Label_Hit_Top, Label_Hit_Current, Label_Max_Combo_Top, Label_Max_Combo_Current;

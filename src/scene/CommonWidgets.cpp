@@ -1,0 +1,99 @@
+#include <tuple>
+
+#include "game/ui/SmallWidgets.h"
+#include "game/ui/UI_Controller.h"
+#include "game/ui/UI_PopUp.h"
+#include "game/ui/UI_Progressbar.h"
+#include "game/ui/UI_SpotLight.h"
+#include "game/ui/UI_Toast.h"
+#include "platform/Templates.h"
+#include "scene/Kit.h"
+#include "scene/Screens.h"
+
+namespace {
+
+void BuildPopupButtons(UI_PopUp& popup, Node& window) {
+    // The row is spread, so that even its narrowest cells hold buttons that are wide enough for every language.
+    constexpr float kSpread = 1.36f;
+    Grid& row = Row(window, "buttons", {0, -37}, 60);
+    row.GetNode().scale.x = kSpread;
+    popup.gridButtons = row;
+    const auto button = [&](const std::string& id, std::string_view look, void (UI_PopUp::*click)()) -> ButtonWidget& {
+        auto& made = Button(row, id, {.size = {66, 22}, .look = look, .caption = true}, {&popup, click});
+        made.GetNode().scale.x = 1 / kSpread;
+        return made;
+    };
+    auto& cancel = button("popup.cancel", kGray, &UI_PopUp::CLICK_CANCEL);
+    auto& mid = button("popup.mid", kBlue, &UI_PopUp::CLICK_MID);
+    auto& ok = button("popup.ok", kYellow, &UI_PopUp::CLICK_OK);
+    ok.key = Key::kEnter;
+
+    std::tie(popup.Button_Obj_OK, popup.Label_OK, popup.Sprite_OK) = std::tie(ok, ok.label, ok.face);
+    std::tie(popup.Button_Obj_MID, popup.Label_MID, popup.Sprite_MID) = std::tie(mid, mid.label, mid.face);
+    std::tie(popup.Button_Obj_CANCEL, popup.Label_CANCEL, popup.Sprite_CANCEL) = std::tie(cancel, cancel.label, cancel.face);
+}
+
+// Its spawner gives it the scale of design pixels.
+void BuildPopup(Node& node) {
+    node.Add<Panel>(kOrderPopups);
+    auto& popup = node.Add<UI_PopUp>();
+    Node& window = Dialog(node, {220, 110});
+    popup.Label_Title = Ribbon(window, {0, 54}, 180);
+    popup.Label_Message = Label(window, "message", {.at = {0, 10}, .box = {198, 66}});
+    auto& error = Image(window, "error", {.at = {0, -63}, .sprite = "ui_badge", .size = {220, 14}});
+    popup.Error_Message = error;
+    popup.Label_Error = Label(error, "error", {.size = kSmall, .box = {210, 0}});
+    BuildPopupButtons(popup, window);
+}
+
+UI_Progressbar& Progressbar(UI_Controller& ui, const std::string& name) {
+    auto& bar = Layer(ui, name, kOrderSpinners, true).Add<UI_Progressbar>();
+    bar.Sprite_BG = Blocker(bar, "shade", kBlack.WithAlpha(0.7f)).face;
+    bar.Rotation_Circle = Spinner(bar, {0, 22});
+    bar.Label_Progressbar_Text = Label(bar, "waiting for", {.at = {0, -10}, .box = {240, 36}, .hidden = true});
+    return bar;
+}
+
+void BuildSpinners(UI_Controller& ui) {
+    ui.uiProgressbar = Progressbar(ui, "spinner");
+    ui.uiProgressbarServer = Progressbar(ui, "server spinner");
+
+    auto& champs = Progressbar(ui, "championship spinner");
+    ui.uiProgressbarChamps = champs;
+    auto& cancel = Button(champs, "spinner.cancel", {.at = {0, -44}, .size = {72, 20}, .look = kRed, .caption = true},
+                          {&champs, &UI_Progressbar::PushProgressbarButton});
+    champs.Button_Cancel = cancel;
+    champs.Label_Button_Cance_Text = cancel.label;
+    champs.Label_GameVersion = Label(champs, "version", {.at = {0, 50}, .size = kSmall, .color = kDimText});
+}
+
+void BuildToast(UI_Controller& ui) {
+    auto& toast = Layer(ui, "toast", kOrderToast, true).Add<UI_Toast>();
+    ui.UI_TOAST = toast;
+    toast.BG_Shadow = Image(toast, "shadow", {.at = {1, -1}, .sprite = "ui_bubble_dark", .size = {20, 16}});
+    toast.BG = Image(toast, "back", {.sprite = "ui_bubble_dark", .size = {20, 16}});
+    toast.Label = Label(toast, "toast", {.box = {250, 34}});
+}
+
+void BuildBlockers(UI_Controller& ui) {
+    auto& timed = Layer(ui, "touch blocker", kOrderTouchBlocker, true).Add<UI_TouchBlock>();
+    Blocker(timed, "blocker", kClear, {&timed, &UI_TouchBlock::PressTouch});
+    ui.TouchBlock = timed;
+    ui.TouchBlock_Trainer = Layer(ui, "trainer blocker", kOrderTrainerBlocker, true);
+    Blocker(*ui.TouchBlock_Trainer, "blocker");
+}
+
+void BuildSpotLight(UI_Controller& ui) {
+    ui.UI_SPOT_LIGHT = Layer(ui, "spotlight", kOrderOverlays, true).Add<UI_SpotLight>();
+    Image(PixelSpace(*ui.UI_SPOT_LIGHT, ui.UI_SPOT_LIGHT->baseScale), "beam", {.sprite = "ui_spotlight"});
+}
+
+}  // namespace
+
+void BuildCommonWidgets(UI_Controller& ui) {
+    Templates::Register("Prefab/UI_POPUP", BuildPopup);
+    BuildSpinners(ui);
+    BuildToast(ui);
+    BuildBlockers(ui);
+    BuildSpotLight(ui);
+}

@@ -1,0 +1,109 @@
+#include "game/ui/UI_ContinueCounter.h"
+#include "game/ui/UI_Controller.h"
+#include "game/ui/UI_Move_To_Target.h"
+#include "game/ui/UI_PlayEndBoard.h"
+#include "platform/Application.h"
+#include "scene/Kit.h"
+#include "scene/Screens.h"
+
+namespace {
+
+void BuildFameButton(UI_Controller& ui, Grid& row) {
+    UI_PlayEndBoard& board = *ui.uiPlayEndPanel;
+    Node& slot = Group(row, "fame");
+    ui.Button_UI_BOT_Famous = board.objButton_Famousness = slot;
+    board.objButton_FamousnessLighting = Halo(slot, {}, kEndButtonSize);
+    board.objButton_FamousnessLighting->SetActive(false);
+
+    auto& button = EndButton(slot, "end.place", kPurple, "icon_place", &TD::PLACE_FAMOUSNESS,
+                             {&ui, &UI_Controller::ShowPlaceUpgradeInfo});
+    button.icon->keep_native_size = false;
+    button.icon->size = {16, 16};
+    board.Sprite_Place_Upgrade_Info_Button_Play = button.icon;
+}
+
+ButtonWidget& ContinueButton(UI_Controller& ui, Grid& row, std::string_view icon) {
+    auto& button = EndButton(row, "end.continue", kGreen, icon, &TD::PLAY_CONTINUE,
+                             {&ui, &UI_Controller::PRESS_BUTTON_AD_CONTINUE});
+    button.key = Key::kUp;
+    button.SetActive(false);
+    return button;
+}
+
+void BuildButtons(UI_Controller& ui) {
+    ui.UI_PLAY_TAB_PLAYING_DIE_BOT = Slider(ui, "end buttons", kOrderBars, UI_Controller::TARGET_POS_BOT);
+    Grid& row = Row(PixelSpace(*ui.UI_PLAY_TAB_PLAYING_DIE_BOT), "row", {0, kDeckY - 1}, kEndButtonSize.x + 2);
+    ui.Grid_End_Panel_Buttons = row;
+
+    ui.Button_UI_GiveUp =
+        EndButton(row, "end.leave", kGray, "icon_home", &TD::BACK, {&ui, &UI_Controller::DO_Playing_Back_To_Main});
+    BuildFameButton(ui, row);
+    ui.Button_UI_BOT_DailyQuestReward = Group(row, "daily quests", {.hidden = true});
+    ui.Button_UI_BOT_QuestReward = Group(row, "quest done", {.hidden = true});
+    ui.Button_UI_BOT_QuestReward_NotComplete = Group(row, "quest open", {.hidden = true});
+    ui.Button_Rewarded_AD_Coin = EndButton(row, "end.coin-ad", kYellow, "icon_video", &TD::COIN,
+                                           {&ui, &UI_Controller::PRESS_BUTTON_AD_GET_COIN});
+    ui.Button_Rewarded_AD_Coin->SetActive(Application::BuiltEdition() == Edition::kFree);
+    ui.Button_Continue = ContinueButton(ui, row, "icon_heart");
+    ui.Button_Rewarded_AD_Continue = ContinueButton(ui, row, "icon_video");
+    auto& retry = EndButton(row, "end.retry", kBlue, "icon_retry", &TD::PLAY_RETRY, {&ui, &UI_Controller::DO_Playing_Restart});
+    retry.key = Key::kEnter;
+    ui.Button_UI_Retry = retry;
+}
+
+void BuildWaitingSpinner(UI_Controller& ui) {
+    Node& waiting = Layer(ui, "end buttons waiting", kOrderBars + 1, true);
+    auto& cover = Blocker(Group(waiting, "deck", {.at = {0, kDeckY}}), "cover", kShade);
+    cover.size = cover.face->size = {kScreenSize.x, 36};
+    Spinner(cover, {});
+    ui.Obj_PlayingDieProgressBar_BOT_Waiting = waiting;
+}
+
+void BuildReviveOffer(UI_Controller& ui) {
+    auto& counter = Layer(ui, "revive offer", kOrderBars + 2, true).Add<UI_ContinueCounter>();
+    ui.uiContinueCounter = counter;
+
+    // It leaves the deck free, where the continue button is.
+    auto& outside = Blocker(Group(counter, "above the deck", {.at = {0, 18}}), "outside", kShade,
+                            {&counter, &UI_ContinueCounter::PressContinueOutside});
+    outside.size = outside.face->size = {kScreenSize.x, 144};
+
+    Image(counter, "back", {.sprite = "ui_window", .size = {152, 92}});
+    counter.Label_Title_Revive = Ribbon(counter, {0, 44}, 140);
+    Image(counter, "track", {.at = {0, 12}, .sprite = "ui_ring", .color = kBlack.WithAlpha(0.5f)});
+    counter.Sprite_Gauge = Image(counter, "gauge", {.at = {0, 12}, .sprite = "ui_ring", .color = kGoldText});
+    counter.Sprite_Gauge->fill = ImageWidget::Fill::kClockwise;
+    counter.Label_Counter = Label(counter, "count", {.at = {0, 12}, .size = 14});
+    for (const float x : {-34.0f, 34.0f}) {
+        Swing<TweenScale>(Image(counter, "heart", {.at = {x, 12}, .sprite = "icon_heart"}), Vec3{1, 1, 1}, Vec3{1.3f, 1.3f, 1}, 0.28f);
+    }
+
+    counter.Label_Button_Free =
+        Button(counter, "revive.accept",
+               {.at = {0, -17}, .size = {84, 20}, .look = kGreen, .icon = "icon_video", .caption = true, .text_size = 10, .key = Key::kEnter},
+               {&ui, &UI_Controller::PRESS_BUTTON_AD_CONTINUE})
+            .label;
+    counter.Obj_No_Thanks =
+        Button(counter, "revive.decline",
+               {.at = {0, -34}, .size = {84, 13}, .source = Translated(&TD::CANCEL), .text_size = kSmall, .key = Key::kDown},
+               {&counter, &UI_ContinueCounter::Dismiss});
+}
+
+void BuildPlaceInfo(UI_Controller& ui) {
+    ui.UI_PLACE_UPGRADE_INFO = Layer(ui, "place info", kOrderWindows, true);
+    Node& window = Dialog(*ui.UI_PLACE_UPGRADE_INFO, {210, 112});
+    ui.Label_Place_Upgrade_Info_Title = Ribbon(window, {0, 55}, 190);
+    ui.Label_Place_Upgrade_Info = Label(window, "goal", {.at = {0, 9}, .box = {190, 68}});
+    Button(window, "place.close",
+           {.at = {0, -39}, .size = {66, 20}, .look = kYellow, .source = Translated(&TD::POPUP_OK), .key = Key::kEnter},
+           {&ui, &UI_Controller::DismissPlaceUpgradeInfo});
+}
+
+}  // namespace
+
+void BuildEndButtons(UI_Controller& ui) {
+    BuildButtons(ui);
+    BuildWaitingSpinner(ui);
+    BuildReviveOffer(ui);
+    BuildPlaceInfo(ui);
+}

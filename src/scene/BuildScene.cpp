@@ -1,41 +1,12 @@
 #include "scene/BuildScene.h"
 
-#include "game/data/DB_PlayerGameData.h"
-#include "game/frame/GControl.h"
-#include "game/frame/KeloCameraController.h"
-#include "game/frame/KeloGlobal.h"
-#include "game/frame/KeloManagerBGM.h"
-#include "game/frame/KeloManagerMemory.h"
-#include "game/frame/KeloManagerSound.h"
-#include "game/frame/KeloSystem.h"
-#include "game/online/KeloServerAction.h"
-#include "game/online/OS_Support.h"
-#include "game/services/KeloADs.h"
-#include "game/services/KeloAnalytics.h"
-#include "game/services/KeloMobileServices.h"
-#include "game/texts/CS_ManagerLanguage.h"
 #include "game/ui/UI_Controller.h"
 #include "platform/Layout.h"
+#include "scene/Managers.h"
 #include "scene/Screens.h"
+#include "scene/World.h"
 
 namespace {
-
-void BuildManagers(Node& root) {
-    root.Child("GControl").Add<GControl>();
-    root.Child("OS_Support").Add<OS_Support>();
-    root.Child("KeloGlobal").Add<KeloGlobal>();
-    root.Child("KeloSystem").Add<KeloSystem>();
-    root.Child("Kelo_Manager_Sound").Add<KeloManagerSound>();
-    root.Child("Kelo_Manager_BGM").Add<KeloManagerBGM>();
-    root.Child("Kelo_Manager_Memory").Add<KeloManagerMemory>();
-    root.Child("Camera").Add<KeloCameraController>();
-    root.Child("DB_PlayerGameData").Add<DB_PlayerGameData>();
-    root.Child("CS_ManagerLanguage").Add<CS_ManagerLanguage>();
-    root.Child("KeloServerAction").Add<KeloServerAction>();
-    root.Child("KeloAnalytics").Add<KeloAnalytics>();
-    root.Child("KeloADs").Add<KeloADs>();
-    root.Child("KeloMobileServices").Add<KeloMobileServices>();
-}
 
 void BuildUi(Node& root) {
     auto& ui = root.Child("UI_Controller").Add<UI_Controller>();
@@ -48,6 +19,7 @@ void BuildUi(Node& root) {
     BuildHud(ui);
     BuildResultBoard(ui);
     BuildEndButtons(ui);
+    BuildSettings(ui);
 
     BuildCollection(ui);
     BuildNewbiePanel(ui);
@@ -64,8 +36,11 @@ void BuildUi(Node& root) {
 }  // namespace
 
 void BuildScene() {
+    RegisterWorldTemplates();
     Scene::Build([] {
         BuildManagers(Scene::Root());
+        BuildWorld(Scene::Root());
         BuildUi(Scene::Root());
+        ConnectProfile();
     });
 }

@@ -30,7 +30,8 @@ void BuildPopupButtons(UI_PopUp& popup, Node& window) {
 
     std::tie(popup.Button_Obj_OK, popup.Label_OK, popup.Sprite_OK) = std::tie(ok, ok.label, ok.face);
     std::tie(popup.Button_Obj_MID, popup.Label_MID, popup.Sprite_MID) = std::tie(mid, mid.label, mid.face);
-    std::tie(popup.Button_Obj_CANCEL, popup.Label_CANCEL, popup.Sprite_CANCEL) = std::tie(cancel, cancel.label, cancel.face);
+    std::tie(popup.Button_Obj_CANCEL, popup.Label_CANCEL, popup.Sprite_CANCEL) =
+        std::tie(cancel, cancel.label, cancel.face);
 }
 
 // Its spawner gives it the scale of design pixels.

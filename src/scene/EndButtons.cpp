@@ -46,7 +46,8 @@ void BuildButtons(UI_Controller& ui) {
     ui.Button_Rewarded_AD_Coin->SetActive(Application::BuiltEdition() == Edition::kFree);
     ui.Button_Continue = ContinueButton(ui, row, "icon_heart");
     ui.Button_Rewarded_AD_Continue = ContinueButton(ui, row, "icon_video");
-    auto& retry = EndButton(row, "end.retry", kBlue, "icon_retry", &TD::PLAY_RETRY, {&ui, &UI_Controller::DO_Playing_Restart});
+    auto& retry =
+        EndButton(row, "end.retry", kBlue, "icon_retry", &TD::PLAY_RETRY, {&ui, &UI_Controller::DO_Playing_Restart});
     retry.key = Key::kEnter;
     ui.Button_UI_Retry = retry;
 }
@@ -75,18 +76,24 @@ void BuildReviveOffer(UI_Controller& ui) {
     counter.Sprite_Gauge->fill = ImageWidget::Fill::kClockwise;
     counter.Label_Counter = Label(counter, "count", {.at = {0, 12}, .size = 14});
     for (const float x : {-34.0f, 34.0f}) {
-        Swing<TweenScale>(Image(counter, "heart", {.at = {x, 12}, .sprite = "icon_heart"}), Vec3{1, 1, 1}, Vec3{1.3f, 1.3f, 1}, 0.28f);
+        Swing<TweenScale>(Image(counter, "heart", {.at = {x, 12}, .sprite = "icon_heart"}), Vec3{1, 1, 1},
+                          Vec3{1.3f, 1.3f, 1}, 0.28f);
     }
 
-    counter.Label_Button_Free =
-        Button(counter, "revive.accept",
-               {.at = {0, -17}, .size = {84, 20}, .look = kGreen, .icon = "icon_video", .caption = true, .text_size = 10, .key = Key::kEnter},
-               {&ui, &UI_Controller::PRESS_BUTTON_AD_CONTINUE})
-            .label;
-    counter.Obj_No_Thanks =
-        Button(counter, "revive.decline",
-               {.at = {0, -34}, .size = {84, 13}, .source = Translated(&TD::CANCEL), .text_size = kSmall, .key = Key::kDown},
-               {&counter, &UI_ContinueCounter::Dismiss});
+    counter.Label_Button_Free = Button(counter, "revive.accept",
+                                       {.at = {0, -17},
+                                        .size = {84, 20},
+                                        .look = kGreen,
+                                        .icon = "icon_video",
+                                        .caption = true,
+                                        .text_size = 10,
+                                        .key = Key::kEnter},
+                                       {&ui, &UI_Controller::PRESS_BUTTON_AD_CONTINUE})
+                                    .label;
+    counter.Obj_No_Thanks = Button(
+        counter, "revive.decline",
+        {.at = {0, -34}, .size = {84, 13}, .source = Translated(&TD::CANCEL), .text_size = kSmall, .key = Key::kDown},
+        {&counter, &UI_ContinueCounter::Dismiss});
 }
 
 void BuildPlaceInfo(UI_Controller& ui) {

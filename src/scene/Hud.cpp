@@ -88,14 +88,22 @@ void BuildButtonBar(UI_Controller& ui) {
     ui.Sprite_ComboPossibleGauge_Lighting = ComboWindow(bar, 4);
     ui.Sprite_ComboPossibleGauge = ComboWindow(bar, 2);
 
-    auto& move = Button(
-        bar, "play.move",
-        {.at = {-81, kButtonY}, .size = kSize, .look = "ui_play_blue", .icon = "ui_dot_button_move", .key = Key::kLeft, .on_press = true},
-        [] { SC_PlayController::Ins()->playerController_1->Move(); });
-    auto& punch = Button(
-        bar, "play.punch",
-        {.at = {81, kButtonY}, .size = kSize, .look = "ui_play_red", .icon = "ui_dot_button_attack", .key = Key::kRight, .on_press = true},
-        [] { SC_PlayController::Ins()->playerController_1->Attack(); });
+    auto& move = Button(bar, "play.move",
+                        {.at = {-81, kButtonY},
+                         .size = kSize,
+                         .look = "ui_play_blue",
+                         .icon = "ui_dot_button_move",
+                         .key = Key::kLeft,
+                         .on_press = true},
+                        [] { SC_PlayController::Ins()->playerController_1->Move(); });
+    auto& punch = Button(bar, "play.punch",
+                         {.at = {81, kButtonY},
+                          .size = kSize,
+                          .look = "ui_play_red",
+                          .icon = "ui_dot_button_attack",
+                          .key = Key::kRight,
+                          .on_press = true},
+                         [] { SC_PlayController::Ins()->playerController_1->Attack(); });
     punch.icon->GetNode().scale.x = -1;
     ui.Sprite_ButtonMoveIcon = move.icon;
     bar.transformMove = move;
@@ -162,8 +170,9 @@ void BuildTrackTexts(UI_Controller& ui) {
     }
     ui.uiComboEffect_Rapid = FloatingText(Group(*ui.Obj_Playing, "rapid", {.hidden = true}), kNormal, 22);
     ui.uiComboEffect_Rapid->Label_Combo_Number->color = Color::Hex(0x7df4ff);
-    ui.Label_Next_Position = Label(PixelSpace(*ui.Obj_Playing), "next position",
-                                   {.at = {0, -36}, .size = kTiny, .box = {38, 16}, .color = kGreenText, .hidden = true});
+    ui.Label_Next_Position =
+        Label(PixelSpace(*ui.Obj_Playing), "next position",
+              {.at = {0, -36}, .size = kTiny, .box = {38, 16}, .color = kGreenText, .hidden = true});
 
     CS_ManagerLanguage::ins()->Label_Play_Rapid_Text = ui.uiComboEffect_Rapid->Label_Combo_Number;
     CS_ManagerLanguage::ins()->Label_Player_Next_Position = ui.Label_Next_Position;

@@ -60,7 +60,8 @@ ImageWidget& Spinner(Parent parent, Vec2 at) {
 }
 
 ImageWidget& Halo(Parent parent, Vec2 at, Vec2 size, Color color) {
-    auto& halo = Image(parent, "halo", {.at = at, .sprite = "ui_glow_box", .size = size + Vec2{12, 12}, .color = color});
+    auto& halo =
+        Image(parent, "halo", {.at = at, .sprite = "ui_glow_box", .size = size + Vec2{12, 12}, .color = color});
     Swing<TweenAlpha>(halo, 0.25f, 1.0f, 0.6f);
     return halo;
 }

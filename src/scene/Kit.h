@@ -46,7 +46,8 @@ ButtonWidget& Tile(Parent parent, std::string id, const ButtonStyle& style, Acti
 
 // A tile in the row under the result board.
 inline constexpr Vec2 kEndButtonSize{44, 30};
-ButtonWidget& EndButton(Parent parent, std::string id, std::string_view look, std::string_view icon, std::string TextFields::*caption, Action action);
+ButtonWidget& EndButton(Parent parent, std::string id, std::string_view look, std::string_view icon,
+                        std::string TextFields::*caption, Action action);
 
 // The icon of a promoted game.
 ImageWidget& PromotionButton(Parent parent, std::string id, Vec2 at, Action action);

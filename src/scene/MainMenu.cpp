@@ -13,14 +13,16 @@ constexpr float kBigButtonsY = -36;
 
 void BuildSaleBadge(ButtonWidget& shop_tab) {
     auto& badge = Image(shop_tab, "sale", {.at = {21, 13}, .sprite = "ui_badge", .size = {24, 10}});
-    shop_tab.GetNode().Add<UI_MenuMain>().Label_Shop_Main_Sale_Rate = Label(badge, "rate", {.size = kSmall, .box = {20, 0}});
+    shop_tab.GetNode().Add<UI_MenuMain>().Label_Shop_Main_Sale_Rate =
+        Label(badge, "rate", {.size = kSmall, .box = {20, 0}});
 }
 
 void BuildTabs(UI_Controller& ui) {
     ui.UI_MENU_BASE = Slider(ui, "tabs", kOrderBars);
     Grid& row = Row(PixelSpace(*ui.UI_MENU_BASE), "row", {0, kDeckY - 1}, 69);
     const auto tab = [&](const std::string& id, std::string_view icon, void (UI_Controller::*show)()) -> ButtonWidget& {
-        return Button(row, id, {.size = {67, 28}, .look = kGray, .icon = icon, .caption = true, .text_size = 7}, {&ui, show});
+        return Button(row, id, {.size = {67, 28}, .look = kGray, .icon = icon, .caption = true, .text_size = 7},
+                      {&ui, show});
     };
     auto& player = tab("tab.player", "big_player", &UI_Controller::Show_UI_Player);
     auto& collection = tab("tab.collection", "big_wardrobe", &UI_Controller::Show_UI_Style);
@@ -45,7 +47,8 @@ void BuildModeSelector(UI_MenuPlay& menu) {
     Node& selector = Group(menu, "mode", {.at = {0, 47}});
     Image(selector, "plate", {.sprite = "ui_panel", .size = {104, 22}});
     menu.Label_MenuPlay_Mode_Name = Label(selector, "mode name", {.at = {0, 3.5f}, .size = 9, .box = {96, 0}});
-    menu.Label_MenuPlay_Mode_Order_Number = Label(selector, "mode number", {.at = {0, -5}, .size = kTiny, .color = kGoldText});
+    menu.Label_MenuPlay_Mode_Order_Number =
+        Label(selector, "mode number", {.at = {0, -5}, .size = kTiny, .color = kGoldText});
 
     const auto arrow = [&](const std::string& id, float x, Key key, void (UI_MenuPlay::*step)()) {
         const char* icon = x < 0 ? "ui_arrow_left" : "ui_arrow_right";
@@ -63,15 +66,23 @@ void BuildPlayMenu(UI_Controller& ui) {
     BuildModeSelector(menu);
 
     Halo(menu, {92, kBigButtonsY}, kBigButton, kWhite);
-    auto& start = Button(
-        menu, "menu.start",
-        {.at = {92, kBigButtonsY}, .size = kBigButton, .look = kBlue, .caption = true, .text_size = 14, .key = Key::kEnter},
-        {&menu, &UI_MenuPlay::PressButton_Play});
+    auto& start = Button(menu, "menu.start",
+                         {.at = {92, kBigButtonsY},
+                          .size = kBigButton,
+                          .look = kBlue,
+                          .caption = true,
+                          .text_size = 14,
+                          .key = Key::kEnter},
+                         {&menu, &UI_MenuPlay::PressButton_Play});
     menu.Sprite_ManuPlay_Button_Play = start.face;
-    auto& champs = Button(
-        menu, "menu.champs",
-        {.at = {-92, kBigButtonsY}, .size = kBigButton, .look = kRed, .icon = "big_trophy", .caption = true, .text_size = 9},
-        {&ui, &UI_Controller::Press_StartButton_UI_Champs});
+    auto& champs = Button(menu, "menu.champs",
+                          {.at = {-92, kBigButtonsY},
+                           .size = kBigButton,
+                           .look = kRed,
+                           .icon = "big_trophy",
+                           .caption = true,
+                           .text_size = 9},
+                          {&ui, &UI_Controller::Press_StartButton_UI_Champs});
     CS_ManagerLanguage::ins()->Label_Button_Main_Play = start.label;
     CS_ManagerLanguage::ins()->Label_Button_Main_Champs = champs.label;
 }

@@ -10,11 +10,18 @@
 #include "game/frame/KeloManagerSound.h"
 #include "game/frame/KeloSetting.h"
 #include "game/frame/KeloSystem.h"
+#include "game/online/KeloServerAction.h"
+#include "game/online/OS_Support.h"
 #include "game/rewards/UI_MenuShop.h"
 #include "game/rewards/UI_Quest_Normal.h"
+#include "game/services/KeloADs.h"
+#include "game/services/KeloAnalytics.h"
+#include "game/services/KeloMobileServices.h"
+#include "game/texts/CS_ManagerLanguage.h"
 
 void BuildManagers(Node& root) {
     Node& managers = root.Child("managers");
+    managers.Add<OS_Support>();
     managers.Add<KeloSystem>();
     managers.Add<GControl>();
     managers.Add<KeloManagerMemory>();
@@ -22,6 +29,11 @@ void BuildManagers(Node& root) {
     managers.Add<KeloManagerBGM>();
     managers.Add<KeloGlobal>();
     managers.Add<DB_PlayerGameData>();
+    managers.Add<CS_ManagerLanguage>();
+    managers.Add<KeloServerAction>();
+    managers.Add<KeloAnalytics>();
+    managers.Add<KeloADs>();
+    managers.Add<KeloMobileServices>();
 
     root.Child("camera").Add<KeloCameraController>();
 }

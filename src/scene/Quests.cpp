@@ -1,4 +1,3 @@
-#include "game/data/DB_PlayerGameData.h"
 #include "game/rewards/UI_DailyQuest.h"
 #include "game/rewards/UI_PlayTimeRewardBox.h"
 #include "game/rewards/UI_Quest_Normal.h"
@@ -12,6 +11,5 @@ void BuildQuests(UI_Controller& ui) {
     // UNBUILT
     ui.uiDailyQuest = Layer(ui, "daily quests", kOrderWindows, true).Add<UI_DailyQuest>();
     ui.questNormal = Layer(ui, "normal quest", kOrderWindows).Add<UI_Quest_Normal>();
-    Scene::Find<DB_PlayerGameData>()->uiQuestNormal = ui.questNormal;
     ui.uiPlayEndPanel->uiPlayTimeRewardBox = PixelSpace(*ui.uiPlayEndPanel).Add<UI_PlayTimeRewardBox>();
 }

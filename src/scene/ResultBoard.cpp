@@ -89,8 +89,9 @@ void BuildNormalResult(UI_Controller& ui, Board& board) {
 
     ui.Sprite_Play_Tab_CrossmMarketing_Icon_PLAYING =
         PromotionButton(pixels, "end.promotion", {122, 44}, {&ui, &UI_Controller::PressCrossMarketingIcon_Die});
-    auto& thumb = Button(pixels, "end.thumb-up", {.at = {106, -37}, .size = {34, 28}, .look = kGreen, .icon = "big_thumbs_up"},
-                         {&board, &Board::PressThumbUp});
+    auto& thumb =
+        Button(pixels, "end.thumb-up", {.at = {106, -37}, .size = {34, 28}, .look = kGreen, .icon = "big_thumbs_up"},
+               {&board, &Board::PressThumbUp});
     board.ObjThumbUp = thumb;
     board.tweenAlphaThumbUp = thumb.GetNode().Add<TweenAlpha>();
     board.tweenAlphaThumbUp->delay = 0.5f;
@@ -99,7 +100,8 @@ void BuildNormalResult(UI_Controller& ui, Board& board) {
 
 Node& MatchRow(Grid& rows, Handle<LabelWidget>& caption, Handle<LabelWidget>& value) {
     Node& row = Group(rows, "row");
-    caption = Label(row, "caption", {.at = {-32, 0}, .size = 7, .box = {62, 0}, .align = Align::kLeft, .color = kDimText});
+    caption =
+        Label(row, "caption", {.at = {-32, 0}, .size = 7, .box = {62, 0}, .align = Align::kLeft, .color = kDimText});
     value = Label(row, "value", {.at = {78, 0}, .size = 9, .box = {46, 0}, .align = Align::kRight});
     return row;
 }
@@ -115,7 +117,8 @@ void BuildMatchResult(Board& board) {
 
     board.Sprite_Champs_Tier_Icon = Image(panel, "tier", {.at = {-60, 8}, .sprite = "rank_tier_1_6"});
     board.Label_Champs_Tier_No = Label(panel, "grade", {.at = {-60, -24}, .size = kHuge, .color = kGoldText});
-    board.Label_Champs_Tier_Text = Label(panel, "tier name", {.at = {23, 19}, .size = kLarge, .box = {110, 0}, .color = kGoldText});
+    board.Label_Champs_Tier_Text =
+        Label(panel, "tier name", {.at = {23, 19}, .size = kLarge, .box = {110, 0}, .color = kGoldText});
 
     auto& rows = Group(panel, "rows", {.at = {0, 2}}).Add<Grid>();
     rows.vertical = true;

@@ -12,6 +12,7 @@ void BuildPlayerPage(UI_Controller& ui);
 void BuildHud(UI_Controller& ui);
 void BuildResultBoard(UI_Controller& ui);
 void BuildEndButtons(UI_Controller& ui);
+void BuildSettings(UI_Controller& ui);
 
 void BuildCollection(UI_Controller& ui);
 void BuildNewbiePanel(UI_Controller& ui);

@@ -1,9 +1,8 @@
-#include "scene/Settings.h"
-
 #include "game/frame/KeloSetting.h"
 #include "game/texts/TD.h"
 #include "game/ui/UI_Controller.h"
 #include "platform/Layout.h"
+#include "scene/Screens.h"
 
 namespace {
 

@@ -1,4 +1,3 @@
-#include "game/data/DB_PlayerGameData.h"
 #include "game/rewards/UI_MenuShop.h"
 #include "game/rewards/UI_Recommendation.h"
 #include "game/ui/UI_Controller.h"
@@ -11,6 +10,5 @@ void BuildShop(UI_Controller& ui) {
     ui.UI_MENU_SHOP = Slider(ui, "shop", kOrderPages, UI_Controller::TARGET_POS_RIGHT);
     ui.UI_MENU_SHOP->isWhenOut_ActiveFalse = true;
     ui.menuShop = PixelSpace(*ui.UI_MENU_SHOP).Add<UI_MenuShop>();
-    Scene::Find<DB_PlayerGameData>()->uiMenuShop = ui.menuShop;
     Layer(ui, "referral", kOrderWindows, true).Add<UI_Recommendation>();
 }

@@ -51,8 +51,9 @@ void BuildPurses(UI_Controller& ui, Node& bar) {
     ui.uiAutoRefresher = bar.Add<UI_AutoRefresher>();
     ui.uiAutoRefresher->Label_User_Gem = ui.Label_Gem = diamonds.label;
     ui.uiAutoRefresher->Label_User_Coin = ui.Label_PassionCoin = coins.label;
-    ui.Label_Coin_This_Stage = Label(
-        bar, "coins of the play", {.at = {87, 0}, .size = kSmall, .box = {18, 0}, .align = Align::kLeft, .color = kGoldText});
+    ui.Label_Coin_This_Stage =
+        Label(bar, "coins of the play",
+              {.at = {87, 0}, .size = kSmall, .box = {18, 0}, .align = Align::kLeft, .color = kGoldText});
 }
 
 void BuildRankingStrip(UI_Controller& ui) {

@@ -1,9 +1,11 @@
 #include "game/rewards/UI_EventTimeBox.h"
 
 #include "game/rewards/UI_Attendance.h"
+#include "game/ui/UI_Controller.h"
 
 Routine UI_EventTimeBox::CheckBoxAvailable(int, int, bool, int) {
     // UNBUILT
+    UI_Controller::Ins()->DismissProgressBar();
     co_return;
 }
 

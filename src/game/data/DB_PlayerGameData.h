@@ -88,6 +88,7 @@ public:
     void SetINFINITY_QUADRUPLE_COIN(int value);
     void SetINFINITY_OCTUPLE_COIN(int value);
     void SetINFINITY_CHAMPS_COIN(int value);
+    int CoinCardFactor();  // Of the best coin card owned: 8, 4 or 2, or 1 without any.
 
     // Rewards and their clocks. Dates read "yyyy-MM-dd HH:mm:ss".
     int TIME_EVENT_BOX_OPEN_COUNT();

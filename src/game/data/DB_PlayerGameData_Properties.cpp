@@ -280,3 +280,9 @@ void DB_PlayerGameData::SetRECOMMENDATION_GET_REWARD(int value) { Write(kRecomme
 void DB_PlayerGameData::SetSERVER_REGISTERED(int value) {
     if (value != SERVER_REGISTERED()) Write(kServerRegistered, value);
 }
+
+int DB_PlayerGameData::CoinCardFactor() {
+    if (INFINITY_OCTUPLE_COIN() == 1) return 8;
+    if (INFINITY_QUADRUPLE_COIN() == 1) return 4;
+    return INFINITY_DOUBLE_COIN() == 1 ? 2 : 1;
+}

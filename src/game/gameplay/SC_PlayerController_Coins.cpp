@@ -21,13 +21,6 @@ constexpr int kHitsBeforeCoin = 10;
 constexpr float kCoinChance = 0.2f;
 constexpr float kRingInterval = 0.06f;
 
-unsigned CoinMultiplier() {
-    DB_PlayerGameData& profile = *DB_PlayerGameData::Ins();
-    if (profile.INFINITY_OCTUPLE_COIN() == 1) return 8;
-    if (profile.INFINITY_QUADRUPLE_COIN() == 1) return 4;
-    return profile.INFINITY_DOUBLE_COIN() == 1 ? 2 : 1;
-}
-
 }  // namespace
 
 void SC_PlayerController::Coin_Gameobject_Instantiate(int COUNT) {
@@ -65,11 +58,11 @@ void SC_PlayerController::PassionCoin_Gain(int GROUND_POS_INDEX, UNIT::SIDE /*si
 }
 
 void SC_PlayerController::CollectCoins(int coins) {
-    const unsigned multiplier = CoinMultiplier();
-    SetCOIN_THIS_STAGE(iCoinThisStage + coins * static_cast<int>(multiplier));
+    const int multiplier = DB_PlayerGameData::Ins()->CoinCardFactor();
+    SetCOIN_THIS_STAGE(iCoinThisStage + coins * multiplier);
 
     const std::string sound =
         player->m_cd.isSoundableCoin ? player->m_cd.SOUND_COIN : KeloManagerSound::SOUND_COIN_GAIN;
-    const int doublings = std::countr_zero(multiplier);
+    const int doublings = std::countr_zero(static_cast<unsigned>(multiplier));
     for (int ring = doublings; ring >= 0; --ring) KeloManagerSound::Ins()->PlaySound(sound, ring * kRingInterval, 1);
 }

@@ -49,12 +49,6 @@ bool IsWorthAnAd() {
     }
 }
 
-int CoinCardFactor() {
-    if (Profile().INFINITY_OCTUPLE_COIN() == 1) return 8;
-    if (Profile().INFINITY_QUADRUPLE_COIN() == 1) return 4;
-    return Profile().INFINITY_DOUBLE_COIN() == 1 ? 2 : 1;
-}
-
 std::string GradeUpMessage(int grade) {
     const TD& td = Texts();
     const auto& place = DB_Place::arPlaceData.at(Profile().CURRENT_PLACE_INDEX);
@@ -215,7 +209,7 @@ void UI_Controller::PrepareTrackForContinue() {
 void UI_Controller::PRESS_BUTTON_AD_GET_COIN() {
     if (KeloGlobal::Ins()->IS_REWARDED_AD_COIN()) return;
     KeloGlobal::Ins()->SetIS_REWARDED_AD_COIN(true);
-    const double coins = static_cast<double>(KeloConfig::AD_REWARDED_BASE_COIN) * CoinCardFactor();
+    const double coins = static_cast<double>(KeloConfig::AD_REWARDED_BASE_COIN) * Profile().CoinCardFactor();
     KeloADs::Ins()->Show_Rewarded_Ads_Coin_Reward(2, TruncateToInt(coins));
 }
 

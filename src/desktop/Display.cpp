@@ -6,7 +6,9 @@
 #include <string>
 
 #include "desktop/GpuPainter.h"
+#include "desktop/Png.h"
 #include "desktop/SoftwarePainter.h"
+#include "platform/Assets.h"
 
 namespace {
 
@@ -31,12 +33,27 @@ void StartVideo() {
     SDL_StopTextInput();
 }
 
+void SetIcon(SDL_Window* window) {
+    const SpriteFrame* icon = Assets::FindSprite("window_icon");
+    if (!icon) return;
+    Pixels sheet = ReadPng(Assets::Root() / "pictures" / (icon->library->path + ".png"));
+    const Rect rect = icon->rect;
+    if (rect.Right() > sheet.width || rect.Far() > sheet.height) return;
+
+    uint8_t* corner = &sheet.rgba[4 * static_cast<size_t>(rect.y * sheet.width + rect.x)];
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        corner, static_cast<int>(rect.w), static_cast<int>(rect.h), 32, 4 * sheet.width, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
 SDL_Window* OpenWindow(int width, int height) {
     StartVideo();
     SDL_Window* window = SDL_CreateWindow("Brakko", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) Fail(SDL_GetError());
     SDL_SetWindowMinimumSize(window, static_cast<int>(kScreenSize.x), static_cast<int>(kScreenSize.y));
+    SetIcon(window);
     return window;
 }
 

@@ -104,7 +104,6 @@ void BuildButtonBar(UI_Controller& ui) {
                           .key = Key::kRight,
                           .on_press = true},
                          [] { SC_PlayController::Ins()->playerController_1->Attack(); });
-    punch.icon->GetNode().scale.x = -1;
     ui.Sprite_ButtonMoveIcon = move.icon;
     bar.transformMove = move;
     bar.transformAttack = punch;

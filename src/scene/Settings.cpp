@@ -1,7 +1,7 @@
 #include "game/frame/KeloSetting.h"
 #include "game/texts/TD.h"
 #include "game/ui/UI_Controller.h"
-#include "platform/Layout.h"
+#include "scene/Kit.h"
 #include "scene/Screens.h"
 
 namespace {
@@ -9,7 +9,7 @@ namespace {
 constexpr Vec2 kWindowSize{274, 158};
 constexpr Vec2 kRowSize{128, 17};
 constexpr float kColumnX = 65;
-constexpr float kFirstRowY = 56;
+constexpr float kFirstRowY = 58;
 constexpr float kRowStep = 18;
 constexpr float kSwitchWidth = 36;
 constexpr float kWideButtonWidth = 56;
@@ -20,15 +20,12 @@ struct Window {
     LabelWidget& title;
 };
 
-Window ModalWindow(UI_Controller& ui, const std::string& name, Vec2 size, int order, Action close) {
-    Node& screen = Group(*ui.UI_ROOT, name, {.order = order, .hidden = true});
-    Node& body = PixelSpace(screen);
-    Blocker(body, "shade", kShade);
-    const float top = size.y / 2 - 3;
-    Image(body, "window", {.at = {0, -3}, .sprite = "ui_window", .size = size});
-    Image(body, "ribbon", {.at = {0, top}, .sprite = "ui_ribbon", .size = {120, 18}});
-    LabelWidget& title = Label(body, name + ".title", {.at = {0, top + 2}, .size = kNormal + 1, .box = {90, 0}});
-    Button(body, name + ".close", {.at = {size.x / 2 - 6, top - 2}, .size = {20, 20}, .icon = "ui_close"}, close);
+Window ModalWindow(UI_Controller& ui, const std::string& name, int order, Action close) {
+    Node& screen = Layer(ui, name, order, true);
+    Node& body = Dialog(screen, kWindowSize);
+    const float top = kWindowSize.y / 2;
+    LabelWidget& title = Ribbon(body, {0, top}, 120);
+    Button(body, name + ".close", {.at = {kWindowSize.x / 2 - 6, top - 2}, .size = {20, 20}, .icon = "ui_close"}, close);
     return {screen, body, title};
 }
 
@@ -93,7 +90,7 @@ private:
 void BuildDeviceOptions(KeloSetting& s, Column column, UI_Controller& ui) {
     column.Add("language", "icon_globe", {&ui, &UI_Controller::Statusbar_Show_Language}, kWideButtonWidth)
         .Bind(s.Label_Option_Language_Name, s.Label_Option_Language_Button);
-    s.Label_Option_Language_Name->source = [] { return TD::Ins()->OPTION_LANGUAGE; };
+    s.Label_Option_Language_Name->source = Translated(&TD::OPTION_LANGUAGE);
     ui.Label_Setting_Language_Button = s.Label_Option_Language_Button;
 
     column.Add("music", "icon_music", &KeloSetting::PressSettingBGM_OnOff)
@@ -136,17 +133,14 @@ void BuildPlayAndAccountOptions(KeloSetting& s, Column column) {
 
     column.Add("cloud-save", "icon_cloud_up", &KeloSetting::SaveGameInCloud, kWideButtonWidth)
         .Bind(s.Label_Option_Cloud_Save_Name, s.Label_Option_Cloud_Save_Button);
-    const Column::Option account =
-        column.Add("account", "icon_door", &KeloSetting::SignOutGameService, kWideButtonWidth);
-    account.Bind(s.Label_Option_SignOut_Name, s.Label_Option_SignOut_Button);
-    account.button.face->SetSprite(kRed);
+    column.Add("account", "icon_door", &KeloSetting::SignOutGameService, kWideButtonWidth).Bind(s.Label_Option_SignOut_Name, s.Label_Option_SignOut_Button);
 }
 
 void BuildFooter(KeloSetting& s, Node& body) {
     const auto link = [&](int position, const std::string& id, Column::Handler open) {
-        const ButtonStyle style = {.at = {65 * (position - 1.5f), -55},
+        const ButtonStyle style = {.at = {65 * (position - 1.5f), -53},
                                    .size = {63, 19},
-                                   .look = "face_dark",
+                                   .look = kDark,
                                    .caption = true,
                                    .text_size = kSmall};
         return Button(body, id, style, {&s, open}).label;
@@ -157,9 +151,9 @@ void BuildFooter(KeloSetting& s, Node& body) {
     s.Label_Option_PrivacyPolocy = link(3, "settings.privacy", &KeloSetting::ShowPrivacyPolicy);
 
     s.Label_Client_Version =
-        Label(body, "settings.version", {.at = {0, -71}, .size = kTiny, .box = {180, 0}, .color = kDimText});
-    Button(body, "settings.log-left", {.at = {-120, -73}, .size = {24, 12}}, {&s, &KeloSetting::LogLeft});
-    Button(body, "settings.log-right", {.at = {120, -73}, .size = {24, 12}}, {&s, &KeloSetting::LogRight});
+        Label(body, "settings.version", {.at = {0, -68.5f}, .size = kTiny, .box = {180, 0}, .color = kDimText});
+    Button(body, "settings.log-left", {.at = {-120, -70}, .size = {24, 12}}, {&s, &KeloSetting::LogLeft});
+    Button(body, "settings.log-right", {.at = {120, -70}, .size = {24, 12}}, {&s, &KeloSetting::LogRight});
 }
 
 void BuildLanguagePanel(UI_Controller& ui) {
@@ -175,15 +169,15 @@ void BuildLanguagePanel(UI_Controller& ui) {
         &UI_Controller::Statusbar_Language_Change_THA, &UI_Controller::Statusbar_Language_Change_VNM,
     };
     const Window window =
-        ModalWindow(ui, "language", {262, 128}, kOrderWindows + 10, {&ui, &UI_Controller::Statusbar_Close_Language});
-    window.title.source = [] { return TD::Ins()->OPTION_LANGUAGE; };
+        ModalWindow(ui, "language", kOrderWindows + 10, {&ui, &UI_Controller::Statusbar_Close_Language});
+    window.title.source = Translated(&TD::OPTION_LANGUAGE);
     ui.UI_LANGUAGE = window.screen;
 
     for (int code = 0; code < TD::kLanguageCount; ++code) {
         const std::string name = KeloSetting::LanguageName(code);
-        const Vec2 at{61 * (code % 4 - 1.5f), 34.0f - code / 4 * 26};
+        const Vec2 at{64 * (code % 4 - 1.5f), 46.0f - code / 4 * 33};
         ButtonWidget& button = Button(window.body, "language." + TD::LanguageName(static_cast<TD::LANGUAGE_TYPE>(code)),
-                                      {.at = at, .size = {58, 23}, .look = kGray, .text = name});
+                                      {.at = at, .size = {61, 29}, .look = kGray, .text = name});
         button.on_click = {&ui, [&ui, change = kChange[code], face = button.face, name] { (ui.*change)(*face, name); }};
         ui.arLanguageButtons.push_back(button.face);
     }
@@ -193,7 +187,7 @@ void BuildLanguagePanel(UI_Controller& ui) {
 
 void BuildSettings(UI_Controller& ui) {
     const Window window =
-        ModalWindow(ui, "settings", kWindowSize, kOrderWindows, {&ui, &UI_Controller::Statusbar_Close_Setting});
+        ModalWindow(ui, "settings", kOrderWindows, {&ui, &UI_Controller::Statusbar_Close_Setting});
     ui.UI_SETTING = window.screen;
     auto& settings = window.screen.Add<KeloSetting>();
     settings.Label_Setting_Title = window.title;

@@ -25,7 +25,8 @@ Window ModalWindow(UI_Controller& ui, const std::string& name, int order, Action
     Node& body = Dialog(screen, kWindowSize);
     const float top = kWindowSize.y / 2;
     LabelWidget& title = Ribbon(body, {0, top}, 120);
-    Button(body, name + ".close", {.at = {kWindowSize.x / 2 - 6, top - 2}, .size = {20, 20}, .icon = "ui_close"}, close);
+    Button(body, name + ".close", {.at = {kWindowSize.x / 2 - 6, top - 2}, .size = {20, 20}, .icon = "ui_close"},
+           close);
     return {screen, body, title};
 }
 
@@ -133,16 +134,14 @@ void BuildPlayAndAccountOptions(KeloSetting& s, Column column) {
 
     column.Add("cloud-save", "icon_cloud_up", &KeloSetting::SaveGameInCloud, kWideButtonWidth)
         .Bind(s.Label_Option_Cloud_Save_Name, s.Label_Option_Cloud_Save_Button);
-    column.Add("account", "icon_door", &KeloSetting::SignOutGameService, kWideButtonWidth).Bind(s.Label_Option_SignOut_Name, s.Label_Option_SignOut_Button);
+    column.Add("account", "icon_door", &KeloSetting::SignOutGameService, kWideButtonWidth)
+        .Bind(s.Label_Option_SignOut_Name, s.Label_Option_SignOut_Button);
 }
 
 void BuildFooter(KeloSetting& s, Node& body) {
     const auto link = [&](int position, const std::string& id, Column::Handler open) {
-        const ButtonStyle style = {.at = {65 * (position - 1.5f), -53},
-                                   .size = {63, 19},
-                                   .look = kDark,
-                                   .caption = true,
-                                   .text_size = kSmall};
+        const ButtonStyle style = {
+            .at = {65 * (position - 1.5f), -53}, .size = {63, 19}, .look = kDark, .caption = true, .text_size = kSmall};
         return Button(body, id, style, {&s, open}).label;
     };
     s.Label_Send_QnA = link(0, "settings.mail", &KeloSetting::PressSendQnAEmail);
@@ -186,8 +185,7 @@ void BuildLanguagePanel(UI_Controller& ui) {
 }  // namespace
 
 void BuildSettings(UI_Controller& ui) {
-    const Window window =
-        ModalWindow(ui, "settings", kOrderWindows, {&ui, &UI_Controller::Statusbar_Close_Setting});
+    const Window window = ModalWindow(ui, "settings", kOrderWindows, {&ui, &UI_Controller::Statusbar_Close_Setting});
     ui.UI_SETTING = window.screen;
     auto& settings = window.screen.Add<KeloSetting>();
     settings.Label_Setting_Title = window.title;

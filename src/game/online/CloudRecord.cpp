@@ -4,12 +4,14 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <utility>
 
 #include "game/data/DB_Character.h"
 #include "game/data/DB_Hit.h"
 #include "game/data/DB_Place.h"
 #include "game/data/DB_PlayerGameData.h"
 #include "game/data/DB_Sandbag.h"
+#include "game/gameplay/SC_PlayController.h"
 #include "game/online/OS_Support.h"
 #include "platform/Format.h"
 #include "platform/Json.h"
@@ -91,6 +93,20 @@ Field Collection(const char* key, std::string Profile::*held, const char* prefer
             }};
 }
 
+// The profile takes no bests during a lesson, and a fresh device may be in one when its record arrives.
+class OutsideLessons {
+public:
+    ~OutsideLessons() {
+        play_.PLAY_MODE = mode_;
+        play_.PLAY_MODE_NEWBIE_NEED_HIT_CODE = newbie_code_;
+    }
+
+private:
+    SC_PlayController& play_ = *SC_PlayController::Ins();
+    const int mode_ = std::exchange(play_.PLAY_MODE, SC_PlayController::PLAY_MODE_ORIGINAL);
+    const int newbie_code_ = std::exchange(play_.PLAY_MODE_NEWBIE_NEED_HIT_CODE, 0);
+};
+
 // The order matters: setting the coins also raises the cumulative coins, which "c2" then corrects.
 std::vector<Field> Fields() {
     using P = Profile;
@@ -158,6 +174,7 @@ void CloudRecord::Write(wire::RequestObject& request) {
 }
 
 void CloudRecord::Apply(const Json& record) {
+    const OutsideLessons outside_lessons;
     for (const Field& field : Fields()) {
         const Json& value = record[field.key];
         const bool is_value = value.kind() == Json::Kind::kText || value.kind() == Json::Kind::kNumber;

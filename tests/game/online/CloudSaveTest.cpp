@@ -5,6 +5,7 @@
 
 #include "game/data/DB_Character.h"
 #include "game/data/DB_Place.h"
+#include "game/gameplay/SC_PlayController.h"
 #include "game/online/CloudRecord.h"
 #include "game/online/Online.h"
 #include "support/Mutated.h"
@@ -160,6 +161,15 @@ TEST(CloudSave, AnIncompleteRecordChangesOnlyWhatItHoldsSoundly) {
     EXPECT_EQ(Profile().CURRENT_CHARACTER_INDEX, 0);
     EXPECT_THAT(Profile().COLLECTION_CHARACTER_01, StartsWith("101"));
     EXPECT_EQ(Profile().COLLECTION_SANDBAG_01, "101" + std::string(252, '0'));
+}
+
+TEST(CloudSave, BestsComeBackDuringALessonToo) {
+    Game game = AtMainMenu();
+    SC_PlayController::Ins()->PLAY_MODE = SC_PlayController::kTutorialMode;
+    Restore({{"s3", 200}});
+
+    EXPECT_EQ(Profile().HIT_TOP(), 200);
+    EXPECT_EQ(SC_PlayController::Ins()->PLAY_MODE, SC_PlayController::kTutorialMode);
 }
 
 TEST(CloudSave, MutatedRepliesNeverDamageTheProfile) {

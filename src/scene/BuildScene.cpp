@@ -3,6 +3,7 @@
 #include "game/ui/UI_Controller.h"
 #include "platform/Layout.h"
 #include "scene/Managers.h"
+#include "scene/Places.h"
 #include "scene/Screens.h"
 #include "scene/World.h"
 
@@ -37,6 +38,7 @@ void BuildUi(Node& root) {
 
 void BuildScene() {
     RegisterWorldTemplates();
+    RegisterPlaceTemplates();
     Scene::Build([] {
         BuildManagers(Scene::Root());
         BuildWorld(Scene::Root());

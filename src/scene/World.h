@@ -4,6 +4,8 @@
 
 #include "platform/Scene.h"
 
+class SpriteAnimator;
+
 // The track's floor in world units: y -51 in design pixels.
 inline constexpr float kFloorY = -51 * kWorldUnitsPerPixel;
 
@@ -16,6 +18,9 @@ inline constexpr int kOrderFighter = 60;
 
 // Bags, coins, dust, hit effects, auras and the props that fighters drop. Register them before building the world.
 void RegisterWorldTemplates();
+
+// A sprite that plays the clip whenever it is shown.
+SpriteAnimator& AddAnimation(Node& node, std::string_view sheet, std::string clip, int order);
 
 // The path of both its template and its sheet.
 std::string HitEffectPath(int hit_index);

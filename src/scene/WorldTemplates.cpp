@@ -89,15 +89,6 @@ constexpr Prop kProps[] = {
     {"Char_Sub_011_Bag", {60, 120}, -3},
 };
 
-SpriteAnimator& AddAnimation(Node& node, std::string_view sheet, std::string clip, int order) {
-    node.Add<Sprite>().sorting_order = order;
-    auto& animator = node.Add<SpriteAnimator>();
-    animator.library = Assets::LoadLibrary(sheet);
-    animator.default_clip = std::move(clip);
-    animator.play_on_show = true;
-    return animator;
-}
-
 void AddSpinningCoin(Node& node) { AddAnimation(node, "Track/Coin", "Spin", kOrderFighter - 2); }
 
 // Knocked clear of its slot in the very first frame, so that a bag which follows it there can be told from it.
@@ -172,6 +163,15 @@ void BuildProp(Node& node, const Prop& prop) {
 }
 
 }  // namespace
+
+SpriteAnimator& AddAnimation(Node& node, std::string_view sheet, std::string clip, int order) {
+    node.Add<Sprite>().sorting_order = order;
+    auto& animator = node.Add<SpriteAnimator>();
+    animator.library = Assets::LoadLibrary(sheet);
+    animator.default_clip = std::move(clip);
+    animator.play_on_show = true;
+    return animator;
+}
 
 std::string HitEffectPath(int hit_index) { return "Hit/" + Padded(hit_index, 3); }
 

@@ -111,6 +111,8 @@ void AnnounceGrade(int grade) {
 
 constinit const Catalog::PriceTable DB_Place::arPrice = Catalog::Prices(kPlaces, {kDiamonds, 469});
 
+std::string DB_Place::PrefabName(int place) { return kPlaces[place].prefab; }
+
 void DB_Place::InitDB_Place() {
     TOTAL_KIND_PLACE = Catalog::BuildSeason(kCount, arPlacePriceExceptGacha, listIndex_Place, listIndex_Place_Gacha);
 }

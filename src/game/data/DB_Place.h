@@ -23,6 +23,8 @@ public:
         std::array<std::string, kTopGrade> arUPGRADE_NAME;  // The decoration that each step brings.
     };
 
+    static std::string PrefabName(int place);  // known before the records are built
+
     static void InitDB_Place();
     static void InitDB_PlaceData();
 

@@ -71,6 +71,7 @@ private:
     void AddClip(const Statement& statement);
     void AddEvent(const Statement& statement);
     void AddNote(const Statement& statement);
+    std::vector<const Layer*> FindPictures(const std::string& pattern, size_t frame);
     const Layer& FindPicture(const std::string& name, size_t frame) const;
 
     // Painter_Drawing.cpp: colours and marks
@@ -88,6 +89,8 @@ private:
     void DrawGroup(const Statement& statement);
     void Colorize(const Statement& statement, Layer& layer);
     void ApplyPatterns(const Statement& statement, Layer& layer);
+    void ApplyHaze(const Statement& statement, Layer& layer);
+    void LookAtPixel(const Transform& inverse, int x, int y);
     void Commit(const Statement& statement, Layer layer, const Style& style);
 
     Item item_;

@@ -139,9 +139,10 @@ void Painter::DrawText(const Statement& statement) {
 
 void Painter::DrawStamp(const Statement& statement) {
     const auto frame = static_cast<size_t>(std::max(Option(statement, "frame", 0), 0.0));
-    const Layer& picture = FindPicture(statement.At(0).Text(variables_), frame);
-    Commit(statement, placement_.Place(picture, {Number(statement, 1), Number(statement, 2)}),
-           Inherited(statement, false));
+    for (const Layer* picture : FindPictures(statement.At(0).Text(variables_), frame)) {
+        Commit(statement, placement_.Place(*picture, {Number(statement, 1), Number(statement, 2)}),
+               Inherited(statement, false));
+    }
 }
 
 void Painter::DrawGroup(const Statement& statement) {
@@ -168,17 +169,32 @@ void Painter::Colorize(const Statement& statement, Layer& layer) {
     ApplyGradient(layer, gradient, palette_);
 }
 
+void Painter::LookAtPixel(const Transform& inverse, int x, int y) {
+    const Point local = inverse(Point::Centre(x, y));
+    variables_["px"].number = std::floor(local.x);
+    variables_["py"].number = std::floor(local.y);
+}
+
+void Painter::ApplyHaze(const Statement& statement, Layer& layer) {
+    if (!statement.Has("haze")) return;
+    const Transform inverse = placement_.transform.Inverse();
+    Rgba air = palette_.Color(palette_.FromNumber(Option(statement, "haze", 0)));
+    layer.EachDrawn([&](int x, int y, Pixel& pixel) {
+        LookAtPixel(inverse, x, y);
+        air.a = static_cast<uint8_t>(255 * std::clamp(Option(statement, "haze", 0.5, 1), 0.0, 1.0));
+        const Rgba mixed = air.Over({pixel.color.r, pixel.color.g, pixel.color.b, 255});
+        pixel.color = {mixed.r, mixed.g, mixed.b, pixel.color.a};
+    });
+}
+
 void Painter::ApplyPatterns(const Statement& statement, Layer& layer) {
     if (std::ranges::none_of(std::array{"where", "dither", "tone", "alpha"},
                              [&](auto o) { return statement.Has(o); })) {
         return;
     }
     const Transform inverse = placement_.transform.Inverse();
-    double &px = variables_["px"].number, &py = variables_["py"].number;
     layer.EachDrawn([&](int x, int y, Pixel& pixel) {
-        const Point local = inverse(Point::Centre(x, y));
-        px = std::floor(local.x);
-        py = std::floor(local.y);
+        LookAtPixel(inverse, x, y);
         const double tone = std::clamp(Option(statement, "tone", 0), -9.0, 9.0);
         pixel.Shade(static_cast<int>(std::floor(tone)) + Dither(x, y, tone - std::floor(tone)), palette_);
         pixel.color.a = static_cast<uint8_t>(pixel.color.a * std::clamp(Option(statement, "alpha", 1), 0.0, 1.0));
@@ -195,6 +211,7 @@ void Painter::Commit(const Statement& statement, Layer layer, const Style& style
         AddOutline(layer, style.outline == Outline::kEdge ? std::optional(style.edge) : std::nullopt, palette_);
     }
     ApplyPatterns(statement, layer);
+    ApplyHaze(statement, layer);
     if (style.inside_last) {
         layer.EachDrawn([&](int x, int y, Pixel& pixel) {
             if (!canvas_->last_shape.Get(x, y)) pixel = {};

@@ -23,6 +23,7 @@ Picture Painter::Render(const Statement& statement, const std::string& name, int
     frame_ = frame.Empty() ? kOpenCanvas : frame;
     placement_.limit = frame.Empty() ? kOpenCanvas : frame.Grown(kOverscan);
     With(statement);
+    ApplyHaze(statement, canvas.pixels);
     canvas_ = nullptr;
     variables_ = outer;
 
@@ -58,8 +59,10 @@ void Painter::AddSprite(const Statement& statement) {
 void Painter::AddPreview(const Statement& statement) { item_.previews.push_back(RenderStill(statement)); }
 
 void Painter::AddClip(const Statement& statement) {
-    Clip clip{statement.At(0).Text(variables_), Number(statement, 2), statement.At(3).Source()};
-    const double frames = std::floor(Number(statement, 1));
+    const bool still = statement.words.size() == 1;
+    Clip clip{statement.At(0).Text(variables_), still ? 1 : Number(statement, 2),
+              still ? "once" : statement.At(3).Source()};
+    const double frames = still ? 1 : std::floor(Number(statement, 1));
     if (frames < 1 || clip.fps <= 0 || (clip.wrap != "once" && clip.wrap != "loop" && clip.wrap != "pingpong")) {
         throw Mistake("write 'clip NAME FRAMES FPS once|loop|pingpong'");
     }
@@ -88,6 +91,16 @@ void Painter::AddNote(const Statement& statement) {
     std::string note = statement.At(0).Text(variables_);
     for (size_t i = 1; i < statement.words.size(); ++i) note += " " + statement.words[i].Text(variables_);
     CurrentSheet().notes.push_back(note);
+}
+
+std::vector<const Layer*> Painter::FindPictures(const std::string& pattern, size_t frame) {
+    if (!pattern.ends_with('*')) return {&FindPicture(pattern, frame)};
+    std::vector<const Layer*> found;
+    for (const Clip& clip : CurrentSheet().clips) {
+        if (clip.name.starts_with(pattern.substr(0, pattern.size() - 1)))
+            found.push_back(&FindPicture(clip.name, frame));
+    }
+    return found;
 }
 
 const Layer& Painter::FindPicture(const std::string& name, size_t frame) const {

@@ -18,9 +18,9 @@ using Names = std::set<std::string_view>;
 const Names kBlocks = {"sprite", "clip", "preview", "part", "group", "with", "for", "if", "scatter"};
 const Names kFlags = {"flat", "soft",  "lit",   "gloss", "bevel", "cyl",    "edge",   "rim",    "bare", "in",
                       "on",   "under", "paint", "cast",  "flip",  "mirror", "radial", "center", "big"};
-const Names kSettings = {"at",    "rot", "scale", "shear", "repeat", "if",    "where",  "tone",
-                         "to",    "dir", "blend", "alpha", "dither", "tint",  "round",  "width",
-                         "taper", "arc", "turn",  "seed",  "frame",  "pivot", "border", "size"};
+const Names kSettings = {"at",  "rot",   "scale", "shear",  "repeat", "if",     "where", "tone",  "to",
+                         "dir", "blend", "alpha", "dither", "haze",   "tint",   "round", "width", "taper",
+                         "arc", "turn",  "seed",  "frame",  "pivot",  "border", "size"};
 
 // Splits at separators outside quotes and brackets, dropping empty pieces.
 std::vector<std::string> Split(std::string_view text, char separator) {

@@ -18,7 +18,7 @@ constexpr int kFireAura = 2001;
 
 // A process holds one game, so the benchmarks take turns with it.
 Game& TheGame() {
-    static Game game = AtMainMenu({.profile = {{"HIT_TOP", 5000}}});
+    static Game game = AtMainMenu({.profile = {{"HIT_TOP", 5000}, {"MODE_JABJAB_HIT_TOP_V3", 5000}}});
     return game;
 }
 

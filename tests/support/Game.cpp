@@ -184,6 +184,9 @@ Game AtMainMenu(const GameSetup& setup) {
 Game StartedPlay(const GameSetup& setup) {
     GameSetup in_mode = setup;
     in_mode.profile["PLAY_MODE"] = setup.mode;
+    // The records that unlock the later modes.
+    if (setup.mode == SC_PlayController::PLAY_MODE_ASSAULT) in_mode.profile.emplace("MODE_JABJAB_HIT_TOP_V3", 30);
+    if (setup.mode == SC_PlayController::PLAY_MODE_100HITS) in_mode.profile.emplace("HIT_TOP", 100);
     Game game = AtMainMenu(in_mode);
     game.StartPlay();
     game.Events();

@@ -96,7 +96,7 @@ TEST(AiMatch, TheOpponentMakesUpAPause) {
     game.ShiftClock(10);
     Engine::NotifyPause(false);
     game.Frames(30);
-    EXPECT_EQ(OpponentRun().HIT(), 1) << "a step and a punch, five seconds each";
+    EXPECT_EQ(Opponent().iCombo, 1) << "a step and a punch, five seconds each";
 }
 
 TEST(AiMatch, AnOpponentWithUnknownItemsWearsTheFirst) {

@@ -111,7 +111,7 @@ TEST(Marker, StaysAwayWhereThereIsNoNextSlotOrNoSuchStyle) {
 
 TEST(Coins, AreTakenByAStepMultipliedAndBankedAtTheDeath) {
     Game game = SettledPlay(
-        {.profile = {{"COIN", 100}, {"INFINITY_DOUBLE_COIN", 1}, {"INFINITY_OCTUPLE_COIN", 1}}, .bags = {6}});
+        {.profile = {{"USER_COIN", 100}, {"INFINITY_DOUBLE_COIN", 1}, {"INFINITY_OCTUPLE_COIN", 1}}, .bags = {6}});
     while (OwnRun().Generate_PassionCoin(false, 5)) {
     }
     EXPECT_THAT(OwnRun().arPassionCoinExist, ElementsAre(0, 1, 1, 1, 1, 1, 0));
@@ -122,7 +122,7 @@ TEST(Coins, AreTakenByAStepMultipliedAndBankedAtTheDeath) {
     EXPECT_FALSE(OwnRun().arPassionCoin[4]->IsActive());
 
     GiveUp(game);
-    EXPECT_EQ(game.ProfileInt("COIN"), 108);
+    EXPECT_EQ(game.ProfileInt("USER_COIN"), 108);
     Retry(game);
     EXPECT_EQ(game.Track().coins, 0);
     EXPECT_EQ(CoinsLying(), 4) << "coins outlast a play";
@@ -130,7 +130,7 @@ TEST(Coins, AreTakenByAStepMultipliedAndBankedAtTheDeath) {
 }
 
 TEST(Coins, AreDroppedByALongRun) {
-    Game game = SettledPlay({.profile = {{"COIN", 100}}, .mode = kJabJab});
+    Game game = SettledPlay({.profile = {{"USER_COIN", 100}}, .mode = kJabJab});
     for (const auto& [hits, coins] : {std::pair{124, 0}, {125, 1}}) {
         OwnRun().SetHIT(hits);
         GiveUp(game);

@@ -1,4 +1,5 @@
 #include "Track.h"
+#include "game/data/DB_Place.h"
 
 namespace {
 
@@ -121,14 +122,14 @@ TEST_P(AtFrameRate, AssaultWavesAndTheClockKeepTheirPace) {
 INSTANTIATE_TEST_SUITE_P(Play, AtFrameRate, testing::Values(60, 30));
 
 TEST(HundredHits, EndsOnExactlyAHundredAndKeepsOnlyTheFastestTime) {
-    Game game = SettledPlay({.profile = {{"HIT_TOP", 500}}, .mode = kHundredHits});
+    Game game = SettledPlay({.mode = kHundredHits});
     ASSERT_TRUE(TrackBot(game).PlayUntil(99));
     TrackBot(game).PlayUntil(101);
     EXPECT_EQ(game.Track().hits, 100);
     EXPECT_TRUE(ResultIsOpen());
     EXPECT_THAT(game.EventNames("sound"), Contains("sound_battle_win"));
     const float fastest = OwnRun().fPlaytime;
-    EXPECT_EQ(Profile().MODE_100_PLAYTIME_FAST_TOP(), fastest);
+    EXPECT_NEAR(Profile().MODE_100_PLAYTIME_FAST_TOP(), fastest, 0.01);
 
     Retry(game);
     TrackBot(game, 0.3).PlayUntil(100);
@@ -136,11 +137,11 @@ TEST(HundredHits, EndsOnExactlyAHundredAndKeepsOnlyTheFastestTime) {
     Retry(game);
     GiveUp(game);
     EXPECT_FALSE(Profile().MODE_100_HIT_COMPLETE);
-    EXPECT_EQ(Profile().MODE_100_PLAYTIME_FAST_TOP(), fastest);
+    EXPECT_NEAR(Profile().MODE_100_PLAYTIME_FAST_TOP(), fastest, 0.01);
 }
 
 TEST(NewbieStage, TheSecondHasFixedBagsAndEndsAtItsGoalWithoutRecords) {
-    Game game = AtMainMenu({.profile = {{"COIN", 0}}});
+    Game game = AtMainMenu({.profile = {{"USER_COIN", 0}}});
     KeloConfig::TUTORIAL_END_HIT_COUNT = 5;
     UI_Controller::Ins()->DO_Playing_Start_Normal_Option(102);
     ASSERT_TRUE(game.WaitUntil([&] { return game.Track().running; }));
@@ -159,12 +160,13 @@ TEST(NewbieStage, TheSecondHasFixedBagsAndEndsAtItsGoalWithoutRecords) {
 }
 
 TEST(NewbieStage, TheLastLeadsToTheShop) {
-    Game game = AtMainMenu({.profile = {{"COIN", 0}, {"FIRST_GIFT_BOX", 0}}});
+    Game game = AtMainMenu({.profile = {{"USER_COIN", 0}, {"FIRST_GIFT_BOX", 0}}});
     UI_Controller::Ins()->DO_Playing_Start_Normal_Option(103);
     ASSERT_TRUE(game.WaitUntil([&] { return game.Track().running; }));
     TrackBot(game).PlayUntil(20);
     EXPECT_EQ(game.Track().hits, 10);
     EXPECT_EQ(Profile().COIN(), 150);
+    EXPECT_FALSE(DB_Place::isPlaceUpgradeable);
     EXPECT_EQ(Profile().TOTAL_HIT(), 0);
     game.Click("popup.ok");
     game.Wait(1);

@@ -55,7 +55,7 @@ TEST(Place, ShedsCostlyObjectsOnlyOnASlowDevice) {
 }
 
 TEST(Place, AGradeEarnedInPlayPaysShowsItsDecorationAndInvitesToTheShop) {
-    Game game = SettledPlay({.profile = {{"COIN", 150}, {"FIRST_GIFT_BOX", 0}}});
+    Game game = SettledPlay({.profile = {{"USER_COIN", 150}, {"FIRST_GIFT_BOX", 0}}});
     TrackBot(game).PlayUntil(4);
     EXPECT_FALSE(DB_Place::isPlaceUpgradeable);
     TrackBot(game).PlayUntil(5);

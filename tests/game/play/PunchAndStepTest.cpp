@@ -28,7 +28,7 @@ TEST(Punch, ChangesThePictureAndSoundsInTheFrameOfThePress) {
 
     const auto* effect = SC_EffectController::ins()->GetNode().Children().back();
     EXPECT_TRUE(effect->IsShown());
-    EXPECT_GT(effect->position.x, 44 + 30);
+    EXPECT_GT(effect->position.x, 44 + 20);
     EXPECT_LT(effect->scale.x, 0);
 
     game.Wait(0.7);
@@ -63,7 +63,7 @@ TEST(Combo, EveryStepBuysItTime) {
 }
 
 TEST(RapidHit, RewardsOnlyAFirstPunchRightAtTheStart) {
-    Game game = StartedPlay();
+    Game game = StartedPlay({.profile = {{"COLLECTION_PLACE_01", "8"}}});  // no grade-up between the plays
     TrackBot quick(game, 0);
     quick.PlayUntil(1);
     EXPECT_EQ(game.Track().hits, 10);

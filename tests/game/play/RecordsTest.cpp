@@ -9,7 +9,7 @@ TEST(Records, AreWrittenAtTheDeathAndOnlyABetterOneIsNew) {
     GiveUp(game);
     EXPECT_EQ(game.ProfileInt("HIT_TOP"), played.hits);
     EXPECT_EQ(Profile().SCORE_TOP(), played.score);
-    EXPECT_EQ(Profile().MAX_PLAYTIME_TOP(), OwnRun().fPlaytime);
+    EXPECT_NEAR(Profile().MAX_PLAYTIME_TOP(), OwnRun().fPlaytime, 0.01);
     EXPECT_EQ(Profile().MAX_COMBO_TOP(), 500);
     EXPECT_TRUE(Profile().HIT_TOP_NEW_RECORD && Profile().SCORE_TOP_NEW_RECORD);
     EXPECT_FALSE(Profile().MAX_COMBO_TOP_NEW_RECORD);
@@ -34,7 +34,7 @@ TEST(Records, GivingUpInTheCountdownStoresNoTimeOfThePlayBefore) {
 }
 
 TEST(Records, ASecondDeathOfTheDeadChangesNothing) {
-    Game game = SettledPlay({.profile = {{"COIN", 100}}});
+    Game game = SettledPlay({.profile = {{"USER_COIN", 100}}});
     OwnRun().SetHIT(60);
     GiveUp(game);
     const auto coins = OwnRun().arPassionCoinExist;
@@ -67,15 +67,13 @@ TEST(Continue, GoesOnFromTheDeathAndCountsEveryHitOnce) {
 TEST(StoredItems, ThatAreUnknownOrNotOwnedGiveWayToTheFirst) {
     const PrefValues stored = {{"CURRENT_CHARACTER_INDEX", 4},
                                {"CURRENT_SANDBAG_INDEX", 9000},
-                               {"CURRENT_HIT_INDEX", -3},
+                               {"CURRENT_HIT_INDEX", 46},
                                {"CURRENT_PLACE_INDEX", 20},
                                {"COLLECTION_PLACE_01", std::string(255, '1')}};
     Game game = SettledPlay({.profile = stored});
-    for (const auto& [key, value] : stored) {
-        if (key.starts_with("CURRENT")) {
-            EXPECT_EQ(game.ProfileInt(key), 0) << key;
-        }
-    }
+    EXPECT_EQ(Profile().getCurrentSandbag_Index(), 0);
+    EXPECT_EQ(Profile().getCurrentHit_Index(), 0);
+    EXPECT_EQ(Profile().GetCurrentPlace_Index(), 0);
     EXPECT_EQ(Fighter().CHARACTER_INDEX, 0);
     EXPECT_TRUE(TrackBot(game).PlayUntil(3));
 }

@@ -185,7 +185,7 @@ void SC_Player::ReportPunch() {
     if (SC_PlayController::Ins()->IsLiveMatch()) {
         PvP_Champs::Ins()->SendPacket_ActionAttack(playerController->SANDBAG_POS, fPassionHP);
     }
-    if (!isDie) CheckPlaceGrade(false);  // the punch that ends the last newbie stage is still practice
+    CheckPlaceGrade(false);
 }
 
 void SC_Player::Generate_Effect() {

@@ -162,6 +162,7 @@ TEST(NewbieStage, TheSecondHasFixedBagsAndEndsAtItsGoalWithoutRecords) {
 TEST(NewbieStage, TheLastLeadsToTheShop) {
     Game game = AtMainMenu({.profile = {{"USER_COIN", 0}, {"FIRST_GIFT_BOX", 0}}});
     UI_Controller::Ins()->DO_Playing_Start_Normal_Option(103);
+    Profile().CURRENT_PLAY_COUNT = 0;  // as for a real newbie, whose plays are not counted yet
     ASSERT_TRUE(game.WaitUntil([&] { return game.Track().running; }));
     TrackBot(game).PlayUntil(20);
     EXPECT_EQ(game.Track().hits, 10);

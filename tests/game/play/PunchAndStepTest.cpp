@@ -63,7 +63,7 @@ TEST(Combo, EveryStepBuysItTime) {
 }
 
 TEST(RapidHit, RewardsOnlyAFirstPunchRightAtTheStart) {
-    Game game = StartedPlay({.profile = {{"COLLECTION_PLACE_01", "8"}}});  // no grade-up between the plays
+    Game game = StartedPlay({.profile = kFamousGym});
     TrackBot quick(game, 0);
     quick.PlayUntil(1);
     EXPECT_EQ(game.Track().hits, 10);

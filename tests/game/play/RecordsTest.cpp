@@ -44,7 +44,7 @@ TEST(Records, ASecondDeathOfTheDeadChangesNothing) {
 }
 
 TEST(Continue, GoesOnFromTheDeathAndCountsEveryHitOnce) {
-    Game game = SettledPlay();
+    Game game = SettledPlay({.profile = kFamousGym});
     const int quest_hits = DB_Quest::QUEST_FOR_GENERATE_TOTAL_HIT();
     TrackBot(game).PlayUntil(40);
     game.Miss();

@@ -21,6 +21,9 @@ inline constexpr int kJabJab = SC_PlayController::PLAY_MODE_JABJAB;
 inline constexpr int kAssault = SC_PlayController::PLAY_MODE_ASSAULT;
 inline constexpr int kHundredHits = SC_PlayController::PLAY_MODE_100HITS;
 
+// At the top grade, so that no grade-up comes between two plays.
+inline const PrefValues kFamousGym = {{"COLLECTION_PLACE_01", "8" + std::string(254, '0')}};
+
 inline SC_PlayerController& OwnRun() { return *SC_PlayController::Ins()->playerController_1; }
 inline SC_PlayerController& OpponentRun() { return *SC_PlayController::Ins()->playerController_2; }
 inline SC_Player& Fighter() { return *OwnRun().player; }
@@ -51,6 +54,7 @@ inline void GiveUp(Game& game) {
 }
 
 inline void Retry(Game& game) {
+    game.Wait(1);  // until the end buttons are in
     UI_Controller::Ins()->DO_Playing_Restart();
     ASSERT_TRUE(game.WaitUntil([&] { return game.Track().running; }));
     game.Wait(0.5);

@@ -31,6 +31,8 @@ void StartVideo() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(std::string("the display does not answer: ") + SDL_GetError());
     SDL_StopTextInput();
+    // X11 can show the software painter's pixels without going through OpenGL.
+    if (SDL_GetCurrentVideoDriver() == std::string("x11")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 void SetIcon(SDL_Window* window) {
@@ -73,3 +75,9 @@ Display::Display(Kind kind, int width, int height)
     : window_(kind == Kind::kWindow ? OpenWindow(width, height) : nullptr),
       painter_(ChoosePainter(window_.get(), width, height)),
       canvas_(*painter_, fonts_) {}
+
+#ifdef __SANITIZE_ADDRESS__
+// Fontconfig keeps offsets in place of pointers, which looks like a leak, and SDL never shuts D-Bus down.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\nleak:libdbus-1\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif

@@ -19,10 +19,18 @@ Rect Inset(Rect source) {
     return {source.x + kHair, source.y + kHair, source.w - 2 * kHair, source.h - 2 * kHair};
 }
 
+bool HasGraphicsDevice() {
+    std::error_code error;
+    return std::ranges::any_of(std::array{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"},
+                               [&](const char* device) { return std::filesystem::exists(device, error); });
+}
+
 }  // namespace
 
 // Without vertical sync: the game keeps its own 60 Hz, whatever the display's rate.
 std::unique_ptr<GpuPainter> GpuPainter::Create(SDL_Window& window) {
+    // Emulated OpenGL takes several times the memory and time of the software painter.
+    if (!HasGraphicsDevice() && !SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return nullptr;
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_Renderer* renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer) return nullptr;

@@ -8,7 +8,7 @@ struct SDL_Window;
 // Paints with an accelerated SDL renderer, which joins consecutive quads of one texture into a batch.
 class GpuPainter : public Painter {
 public:
-    // Null where the window can only have SDL's software renderer.
+    // Null without a GPU. SDL_RENDER_DRIVER=opengl or =software settles it either way.
     static std::unique_ptr<GpuPainter> Create(SDL_Window& window);
 
     explicit GpuPainter(SDL_Renderer* owned) : renderer_(owned) {}

@@ -110,7 +110,8 @@ void LocalGameService::ShowLeaderboard() {
 }
 
 Node& LocalGameService::OpenSheet(const std::string& title) {
-    Node& sheet = screen_.Open("game-service");
+    const Action close = [this] { screen_.Close(); };
+    Node& sheet = screen_.Open("game-service", kShade, close);
     Image(sheet, "rim", {.size = {262, 156}, .color = kTextOutline});
     Image(sheet, "sheet", {.size = {258, 152}, .color = kSheet});
     Label(sheet, "heading",
@@ -118,8 +119,6 @@ Node& LocalGameService::OpenSheet(const std::string& title) {
     const std::string who = IsSignedIn() ? name_ : "Not signed in";
     Label(sheet, "account", {.at = {122, 60}, .box = {130, 0}, .align = Align::kRight, .text = who}).markup = false;
 
-    const Action close = [this] { screen_.Close(); };
     Button(sheet, "game-service.close", {.at = {0, -63}, .look = kBlue, .text = "Close", .key = Key::kEnter}, close);
-    Button(sheet, "", {.at = {0, 60}, .size = {1, 1}, .key = Key::kEscape}, close);
     return sheet;
 }

@@ -11,7 +11,7 @@ Node& SystemLayer(std::string name);
 class SystemScreen {
 public:
     // Replaces the screen if it is open. Build its content under the node returned.
-    Node& Open(std::string name, Color shade = kShade);
+    Node& Open(std::string name, Color shade = kShade, Action on_back_key = {});
     void Close();
     bool IsOpen() const { return layer_; }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sanitizer/lsan_interface.h>
 
 #include <set>
 
@@ -15,6 +16,14 @@ constexpr uint32_t kRed = 0xff0000, kGreen = 0x00ff00, kBlue = 0x0000ff, kYellow
 uint32_t ColorAt(const Pixels& pixels, Vec2 at) {
     const uint8_t* rgb = &pixels.rgba.at((static_cast<size_t>(at.y) * pixels.width + static_cast<size_t>(at.x)) * 4);
     return rgb[0] << 16 | rgb[1] << 8 | rgb[2];
+}
+
+std::unique_ptr<VirtualDisplay> DisplayWithOpenGl() {
+#ifdef __SANITIZE_ADDRESS__
+    __lsan_disable();  // The OpenGL driver is unloaded with memory still in its hands.
+#endif
+    setenv("SDL_RENDER_DRIVER", "opengl", 1);
+    return std::make_unique<VirtualDisplay>();
 }
 
 // A 4:3 output, in which a design pixel is two pixels and the picture begins 60 from the top.
@@ -40,14 +49,13 @@ protected:
 
     TempFolder folder_;
     const std::filesystem::path sheet_ = folder_.Path() / "sheet.png";
-    std::unique_ptr<VirtualDisplay> server_ =
-        GetParam() == Display::Kind::kWindow ? std::make_unique<VirtualDisplay>() : nullptr;
+    std::unique_ptr<VirtualDisplay> server_ = GetParam() == Display::Kind::kWindow ? DisplayWithOpenGl() : nullptr;
     Display display_{GetParam(), 640, 480};
     DesktopCanvas& canvas_ = display_.GetCanvas();
 };
 
 INSTANTIATE_TEST_SUITE_P(Painters, CanvasTest, testing::Values(Display::Kind::kMemory, Display::Kind::kWindow),
-                         [](const auto& row) { return row.param == Display::Kind::kMemory ? "Memory" : "Window"; });
+                         [](const auto& row) { return row.param == Display::Kind::kMemory ? "Software" : "OpenGl"; });
 
 constexpr std::array<Vec2, 4> kSquare{{{10, 10}, {30, 10}, {30, 30}, {10, 30}}};
 

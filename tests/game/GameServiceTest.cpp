@@ -28,6 +28,7 @@ TEST(LocalAccount, IsMadeOnceAndKeepsItsIdUnderANewName) {
 
 TEST(LocalAccount, ItsScreensShowWhatWasReportedAndCloseWithoutTheGameNoticing) {
     Game game = AtMainMenu();
+    game.WaitFor("menu.start");
     GameService& service = GameService::Get();
     service.ReportAchievement(Config::List("game_service.achievements")[7], 100);
     service.ShowAchievements();

@@ -13,7 +13,7 @@ const std::map<std::string, std::set<std::string>> kMayInclude = {
     {"server", {"wire"}},
     {"standins", {"platform"}},
     {"desktop", {"platform", "wire"}},
-    {"game", {"platform", "wire"}},
+    {"game", {"platform", "wire", "texts"}},  // the last is baked
     {"scene", {"game", "platform"}},
     {"app", {"scene", "game", "desktop", "standins", "server", "platform", "wire"}},
     {"mains", {"app", "server", "platform"}},

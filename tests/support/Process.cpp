@@ -60,6 +60,7 @@ VirtualDisplay::VirtualDisplay() {
     if (name == ":") throw std::runtime_error("Xvfb did not start");
     setenv("DISPLAY", name.c_str(), 1);
     unsetenv("WAYLAND_DISPLAY");
+    setenv("SDL_RENDER_DRIVER", "software", /*replace=*/0);
 }
 
 VirtualDisplay::~VirtualDisplay() {

@@ -171,7 +171,7 @@ void BuildTrackTexts(UI_Controller& ui) {
     ui.uiComboEffect_Rapid->Label_Combo_Number->color = Color::Hex(0x7df4ff);
     ui.Label_Next_Position =
         Label(PixelSpace(*ui.Obj_Playing), "next position",
-              {.at = {0, -36}, .size = kTiny, .box = {38, 16}, .color = kGreenText, .hidden = true});
+              {.at = {0, -9}, .size = kTiny, .box = {38, 16}, .color = kGreenText, .hidden = true});
 
     CS_ManagerLanguage::ins()->Label_Play_Rapid_Text = ui.uiComboEffect_Rapid->Label_Combo_Number;
     CS_ManagerLanguage::ins()->Label_Player_Next_Position = ui.Label_Next_Position;

@@ -73,8 +73,8 @@ SC_Sandbag_Next& AddMarker(Node& holder, int style) {
 
     auto& blinker = node.Add<SA_Alpha>();
     blinker.Loop = true;
-    blinker.Alpha_Min = 0.45f;
-    blinker.addAlpha = -2;
+    blinker.Alpha_Min = 0.65f;
+    blinker.addAlpha = -1.5f;
     blinker.zeroDestroy = false;
 
     auto& marker = node.Add<SC_Sandbag_Next>();

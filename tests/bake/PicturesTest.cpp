@@ -48,6 +48,7 @@ TEST_F(Pictures, MarksLandOnTheRightPixels) {
         {"disc 0 0 2 red", {".rr.", "rrrr", "rrrr", ".rr."}},
         {"box 0 0 3 3 red bevel; box -5 0 6 9 ink in", {"kll", "krd", "kdd"}},
         {"group edge; box 0 0 2 1 red rim; end", {".kk.", "krrk", ".kk."}},
+        {"group haze=ink,px/2; box 0 0 3 1 red; end", {"rdk"}},
         {"grid 1 0 r./rr mirror", {".r..r.", "rr..rr"}},
         {"grid 0 0 rrr/r.. rot=90", {"rr", ".r", ".r"}},
         {"box 0 0 5 1 red where=px%2==0; dot 0 0 darken; dot 4 0 clear", {"d.r"}},

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "desktop/Display.h"
@@ -49,6 +50,20 @@ TEST_F(WindowTest, ARealClickReachesAButtonBeforeAndAfterAResize) {
     }));
     Do("search --name Brakko mousemove --window %1 590 10 click 1");
     EXPECT_TRUE(RunUntil([&] { return clicks_ == 2; }));
+}
+
+TEST_F(WindowTest, FingersAreToldApart) {
+    const auto finger = [this](Uint32 type, SDL_FingerID id, Vec2 at) {
+        SDL_Event event{.tfinger = {.type = type, .fingerId = id, .x = at.x / 640, .y = at.y / 480}};
+        SDL_PushEvent(&event);
+        RunUntil([] { return true; });
+    };
+    finger(SDL_FINGERDOWN, 7, {100, 400});
+    finger(SDL_FINGERDOWN, 1ll << 40, {600, 80});
+    finger(SDL_FINGERUP, 7, {100, 400});
+    EXPECT_TRUE(button_->IsHeld());
+    finger(SDL_FINGERUP, 1ll << 40, {600, 80});
+    EXPECT_EQ(clicks_, 1);
 }
 
 TEST_F(WindowTest, AHeldKeyHoldsItsButtonUntilTheFocusGoes) {

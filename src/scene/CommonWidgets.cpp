@@ -15,7 +15,7 @@ namespace {
 void BuildPopupButtons(UI_PopUp& popup, Node& window) {
     // The row is spread, so that even its narrowest cells hold buttons that are wide enough for every language.
     constexpr float kSpread = 1.36f;
-    Grid& row = Row(window, "buttons", {0, -37}, 60);
+    Grid& row = Row(window, "buttons", {}, 60);
     row.GetNode().scale.x = kSpread;
     popup.gridButtons = row;
     const auto button = [&](const std::string& id, std::string_view look, void (UI_PopUp::*click)()) -> ButtonWidget& {
@@ -34,17 +34,28 @@ void BuildPopupButtons(UI_PopUp& popup, Node& window) {
         std::tie(cancel, cancel.label, cancel.face);
 }
 
+// Makes the window as tall as its message needs.
+void FitPopup(UI_PopUp& popup, ImageWidget& back) {
+    constexpr float kRoomForTitleAndButtons = 56;
+    const float half = std::ceil((std::max(popup.Label_Message->TextSize().y, 22.0f) + kRoomForTitleAndButtons) / 2);
+    back.size.y = 2 * half;
+    popup.Label_Title->GetNode().Parent()->position.y = half - 1;
+    popup.gridButtons->GetNode().position.y = 19 - half;
+    popup.Error_Message->position.y = -8 - half;
+}
+
 // Its spawner gives it the scale of design pixels.
 void BuildPopup(Node& node) {
+    constexpr float kWidth = 220;
     node.Add<Panel>(kOrderPopups);
     auto& popup = node.Add<UI_PopUp>();
-    Node& window = Dialog(node, {220, 110});
-    popup.Label_Title = Ribbon(window, {0, 54}, 180);
-    popup.Label_Message = Label(window, "message", {.at = {0, 10}, .box = {198, 66}});
-    auto& error = Image(window, "error", {.at = {0, -63}, .sprite = "ui_badge", .size = {220, 14}});
-    popup.Error_Message = error;
-    popup.Label_Error = Label(error, "error", {.size = kSmall, .box = {210, 0}});
+    Node& window = Dialog(node, {kWidth, 0});
+    popup.Label_Title = Ribbon(window, {}, 180);
+    popup.Label_Message = Label(window, "message", {.at = {0, 10}, .box = {kWidth - 24, 90}});
+    popup.Error_Message = Image(window, "error", {.sprite = "ui_badge", .size = {kWidth, 14}});
+    popup.Label_Error = Label(*popup.Error_Message, "error", {.size = kSmall, .box = {kWidth - 10, 0}});
     BuildPopupButtons(popup, window);
+    popup.on_filled = [&popup, &window] { FitPopup(popup, *window.FindChild("back")->Get<ImageWidget>()); };
 }
 
 UI_Progressbar& Progressbar(UI_Controller& ui, const std::string& name) {

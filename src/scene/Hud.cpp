@@ -18,6 +18,7 @@ namespace {
 using enum KeyframeClip::Property;
 
 constexpr float kGaugeY = 66;
+constexpr float kButtonY = kDeckY - 1.5f;
 constexpr float kBeat = 0.42f;  // of the countdown
 
 void BuildFigures(UI_Controller& ui) {
@@ -80,30 +81,20 @@ ImageWidget& ComboWindow(Parent bar, float height) {
     return gauge;
 }
 
+ButtonWidget& PlayButton(Parent bar, const std::string& id, float x, std::string_view look, std::string_view icon, void (SC_PlayerController::*act)()) {
+    const Key key = x < 0 ? Key::kLeft : Key::kRight;
+    return Button(bar, id, {.at = {x, kButtonY}, .size = {112, 31}, .look = look, .icon = icon, .key = key, .on_press = true},
+                          [act] { (*SC_PlayController::Ins()->playerController_1.*act)(); });
+}
+
 void BuildButtonBar(UI_Controller& ui) {
-    constexpr Vec2 kSize{112, 31};
-    constexpr float kButtonY = kDeckY - 1.5f;
     ui.UI_PLAY_TAB_PLAYING_BOT = Slider(ui, "play buttons", kOrderBars, UI_Controller::TARGET_POS_BOT);
     auto& bar = PixelSpace(*ui.UI_PLAY_TAB_PLAYING_BOT).Add<UI_Menu_Play_Playing_BOT>();
     ui.Sprite_ComboPossibleGauge_Lighting = ComboWindow(bar, 4);
     ui.Sprite_ComboPossibleGauge = ComboWindow(bar, 2);
 
-    auto& move = Button(bar, "play.move",
-                        {.at = {-81, kButtonY},
-                         .size = kSize,
-                         .look = "ui_play_blue",
-                         .icon = "ui_dot_button_move",
-                         .key = Key::kLeft,
-                         .on_press = true},
-                        [] { SC_PlayController::Ins()->playerController_1->Move(); });
-    auto& punch = Button(bar, "play.punch",
-                         {.at = {81, kButtonY},
-                          .size = kSize,
-                          .look = "ui_play_red",
-                          .icon = "ui_dot_button_attack",
-                          .key = Key::kRight,
-                          .on_press = true},
-                         [] { SC_PlayController::Ins()->playerController_1->Attack(); });
+    auto& move = PlayButton(bar, "play.move", -81, "ui_play_blue", "ui_dot_button_move", &SC_PlayerController::Move);
+    auto& punch = PlayButton(bar, "play.punch", 81, "ui_play_red", "ui_dot_button_attack", &SC_PlayerController::Attack);
     ui.Sprite_ButtonMoveIcon = move.icon;
     bar.transformMove = move;
     bar.transformAttack = punch;
@@ -121,7 +112,7 @@ void Slam(KeyframeClip& clip, Node& picture, float start) {
 }
 
 void BuildCountdown(UI_Controller& ui) {
-    Node& place = Group(Layer(ui, "countdown", kOrderBoard), "place", {.at = {0, 30}});
+    Node& place = Group(Layer(ui, "countdown", kOrderBoard), "place", {.at = {0, 33}});
 
     // The counter hides as the play begins, so its last word has an animation of its own.
     auto& go = Image(place, "go", {.sprite = "count_go"}).GetNode().Add<KeyframeAnimation>();

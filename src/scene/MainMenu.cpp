@@ -14,7 +14,7 @@ constexpr float kBigButtonsY = -36;
 void BuildSaleBadge(ButtonWidget& shop_tab) {
     auto& badge = Image(shop_tab, "sale", {.at = {21, 13}, .sprite = "ui_badge", .size = {24, 10}});
     shop_tab.GetNode().Add<UI_MenuMain>().Label_Shop_Main_Sale_Rate =
-        Label(badge, "rate", {.size = kSmall, .box = {20, 0}});
+        Label(badge, "sale rate", {.size = kSmall, .box = {20, 0}});
 }
 
 void BuildTabs(UI_Controller& ui) {

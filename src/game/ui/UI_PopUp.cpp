@@ -87,6 +87,7 @@ UI_PopUp* UI_PopUp::showPopUp(Text TITLE, Text MESSAGE, Text ERROR, OptionalText
     if (del_ok) gridButtons->cell.x = 70;
     if (del_mid) gridButtons->cell.x = 50;
     gridButtons->Reposition();
+    on_filled();
     return this;
 }
 

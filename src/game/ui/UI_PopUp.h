@@ -58,6 +58,7 @@ public:
     static inline int iPopUpCnt = 0;
 
     Action del_ok, del_mid, del_cancel;
+    Action on_filled;  // Lets the template fit itself to the texts.
     Handle<LabelWidget> Label_Title, Label_Message, Label_Error;
     Handle<Node> Error_Message;
     Handle<Grid> gridButtons;

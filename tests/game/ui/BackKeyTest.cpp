@@ -1,0 +1,91 @@
+#include "game/ui/Shorthand.h"
+#include "game/ui/UI_Move_To_Target.h"
+#include "game/ui/UI_PopUp.h"
+#include "support/Game.h"
+
+namespace {
+
+struct Road {
+    const char* name;
+    std::vector<const char*> clicks;
+    std::vector<const char*> after_each_back;  // a button that can be tapped only now
+};
+
+const Road kRoads[] = {
+    {"Menu", {}, {"popup.ok", "menu.start", "popup.ok"}},
+    {"PlayerPage", {"tab.player"}, {"menu.start"}},
+    {"Shop", {"tab.shop"}, {"menu.start"}},
+    {"Language", {"tab.player", "status.settings", "settings.language"}, {"settings.close", "player.achievements", "menu.start"}},
+    {"Rankings", {"status.ranking"}, {"menu.start"}},
+    {"Play", {"menu.start"}, {"end.retry", "menu.start"}},
+    {"SettingsInAPlay", {"menu.start", "status.settings"}, {"play.punch", "end.retry"}},
+};
+
+class BackKeyRoad : public testing::TestWithParam<Road> {};
+
+TEST_P(BackKeyRoad, ClosesOneThingAPress) {
+    Game game = AtMainMenu({.prefs = {{"MANUAL_ATTENDANCE_OPEN", 2}}});
+    for (const char* button : GetParam().clicks) game.Click(button);
+    game.Wait(4);
+    for (const char* button : GetParam().after_each_back) {
+        ASSERT_FALSE(game.CanTap(button)) << button;
+        game.Press(Key::kEscape);
+        game.Wait(2.5);
+        ASSERT_TRUE(game.CanTap(button)) << button;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BackKey, BackKeyRoad, testing::ValuesIn(kRoads), [](const auto& road) { return road.param.name; });
+
+TEST(BackKey, RestsAfterAPressAndWhileTheGameWaits) {
+    Game game = AtMainMenu();
+    const std::pair<const char*, std::function<void(bool)>> kWaits[] = {
+        {"touch block", [](bool on) { Ui().SetTouchBlock(on ? 9 : 0, 0); }},
+        {"trainer", [](bool on) { Ui().SetTouchBlock_Trainer(on); }},
+        {"spinner", [](bool on) { on ? Ui().ShowProgressBar() : Ui().DismissProgressBar(); }},
+        {"server", [](bool on) { on ? Ui().ShowProgressBar_Server() : Ui().DismissProgressBar_Server(); }},
+        {"ranking", [](bool on) { on ? Ui().ShowProgressBar_Ranking() : Ui().DismissProgressBar_Ranking(); }},
+        {"end buttons", [](bool on) { on ? Ui().ShowProgressBarBottomPanel(true) : Ui().DismissProgressBarBottomPanel(true); }},
+    };
+    for (const auto& [name, wait] : kWaits) {
+        wait(true);
+        game.Press(Key::kEscape);
+        wait(false);
+        game.Wait(0.3);
+        game.Press(Key::kEscape);
+        EXPECT_EQ(UI_PopUp::iPopUpCnt, 0) << name;
+        game.Wait(0.3);
+    }
+    game.Press(Key::kEscape);
+    EXPECT_TRUE(game.Shows(Texts().GAME_EXIT_QUESTION));
+}
+
+TEST(BackKey, CancelsAllPopupsAndTheChampionshipSpinner) {
+    Game game = AtMainMenu();
+    std::string answers;
+    for (const char* name : {"a", "b"}) {
+        UI_PopUp::MakePopUp()->showPopUp_OK_CANCEL("", "", [&] { answers += "ok"; }, [&, name] { answers += name; });
+    }
+    Ui().ShowProgressbar_Champs("Searching", [&] { answers += "c"; });
+    game.Frames(1);
+    game.Press(Key::kEscape);
+    EXPECT_EQ(answers, "ab");
+    game.Press(Key::kEscape);
+    EXPECT_EQ(answers, "abc");
+    EXPECT_TRUE(game.CanTap("menu.start"));
+}
+
+TEST(BackKey, DoesNoHarmOnTheTitle) {
+    Game game;
+    game.MakeVeteran();
+    game.WaitFor("title.start");
+    for (int press = 0; press < 2; ++press) {
+        game.Press(Key::kEscape);
+        game.Wait(0.6);
+    }
+    game.Click("popup.cancel");
+    game.EnterMenu();
+    EXPECT_TRUE(game.CanTap("menu.start"));
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+// The title, the main menus and the pages around them.
+
+#include "game/frame/KeloConfig.h"
+#include "game/online/OS_Support.h"
+#include "game/ui/Shorthand.h"
+#include "game/ui/UI_MenuMain.h"
+#include "game/ui/UI_Title.h"
+#include "platform/Layout.h"
+#include "support/Game.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+
+TEST(Title, OffersTheLoginButtonsAfterTwoAttemptsInVain) {
+    Game game({.driver = {.edition = Edition::kFree}});
+    game.MakeVeteran();
+    game.SetService("sign-in", "silent");
+    game.Click("title.start");
+    EXPECT_EQ(game.TextOf("version"), "v" + OS_Support::GetGameVersion());
+    game.Wait(4.5);
+    EXPECT_TRUE(game.Shows(Texts().LOGGINING_GAME_SERVER));
+    game.Click("title.start");
+    game.Click("title.guest");
+    game.Click("popup.ok");
+    game.WaitFor("menu.start");
+    EXPECT_EQ(UI_Title::Ins(), nullptr);
+    EXPECT_TRUE(Ui().Obj_Frame_Left_Free->IsShown());
+    EXPECT_FALSE(Ui().Obj_Frame_Left_Charge);
+
+    game.Click("status.ranking");
+    EXPECT_TRUE(game.Shows(Texts().GPGS_GUEST_LOGIN_DONT_USE_FUNCTION));
+}
+
+TEST(Title, TheDeveloperCornersWorkOnlyInOrderAndUnpublished) {
+    Game game({.prefs = {{"BEFORE_LOGIN_STATE", 1}, {"RANDOM_ID", std::string("123")}}});
+    game.WaitFor("title.guest");
+    OS_Support::PUBLISHED = false;
+    for (const Vec2 corner : {Vec2{1240, 40}, {1240, 680}, {40, 680}}) game.TapAt(corner);
+    OS_Support::PUBLISHED = true;
+    for (const Vec2 corner : {Vec2{40, 40}, {1240, 40}, {1240, 680}, {40, 680}}) game.TapAt(corner);
+    EXPECT_EQ(OS_Support::GPGS_ID, "");
+    OS_Support::PUBLISHED = false;
+    game.TapAt({40, 680});
+    EXPECT_EQ(OS_Support::GPGS_ID, "DEV_TEST_ID_123");
+}
+
+TEST(ModeSelector, WrapsRoundAndRefusesALockedMode) {
+    Game game = AtMainMenu({.profile = {{"HIT_TOP", 99}, {"MODE_JABJAB_HIT_TOP_V3", 29}}});
+    for (const auto& [number, condition] : {std::pair{"4 / 4", Texts().PLAY_MODE_UNLOCK_CONDITION_100HIT_V2},
+                                            {"3 / 4", Texts().PLAY_MODE_UNLOCK_CONDITION_100HIT}}) {
+        game.Click("menu.mode-previous");
+        EXPECT_EQ(game.TextOf("mode number"), number);
+        game.Click("menu.start");
+        EXPECT_EQ(game.TextOf("message"), condition);
+        game.Click("popup.ok");
+    }
+    EXPECT_EQ(game.TextOf("status.ranking"), Texts().RANKING_TITLE_ASSULT);
+    game.Click("menu.mode-next");
+    game.Click("menu.mode-next");
+    EXPECT_EQ(game.ProfileInt("PLAY_MODE"), 1);
+}
+
+TEST(StatusBar, LeadsToTheShopExceptDuringAPlay) {
+    Game game = StartedPlay({.profile = {{"USER_COIN", 1234}, {"INFINITY_QUADRUPLE_COIN", 1}}});
+    EXPECT_EQ(game.TextOf("status.coins"), "1234");
+    EXPECT_EQ(Ui().Sprite_Statusbar_MultipleCoin->SpriteName(), "up_menu_x4_02");
+    for (const char* button : {"status.coins", "status.trainer", "status.coin-card", "status.manual"}) {
+        game.Click(button);
+        EXPECT_EQ(game.TextOf("toast"), Texts().UI_PLAY_CANNOT_USE_PLAY_MODE) << button;
+        game.Wait(2);
+    }
+    game.Click("play.give-up");
+    game.WaitFor("end.retry");
+    game.Click("status.coins");
+    game.WaitFor("tab.shop");
+    EXPECT_EQ(Ui().iMenu_Current, UI_Controller::MENU_SHOP);
+    EXPECT_EQ(Ui().SpriteTab_Base_Shop->SpriteName(), kYellow);
+    EXPECT_EQ(game.Track().type, 0);
+}
+
+TEST(SaleBadge, ShowsTheBestDiscountLeft) {
+    Game game = AtMainMenu({.driver = {.edition = Edition::kFree}});
+    const struct {
+        int trainer_sale, cards;
+        const char* badge;
+    } kCases[] = {{1, 0, "-67%"}, {2, 0, "-40%"}, {3, 1, "-55%"}, {3, 2, "-40%"}, {2, 3, "-34%"}, {3, 3, ""}};
+    for (const auto& [trainer_sale, cards, badge] : kCases) {
+        KeloConfig::SHOP_SALE_RATE_TRAINER = trainer_sale;
+        Profile().SetINFINITY_DOUBLE_COIN(cards >= 1);
+        Profile().SetINFINITY_QUADRUPLE_COIN(cards >= 2);
+        Profile().SetINFINITY_OCTUPLE_COIN(cards >= 3);
+        UI_MenuMain::Ins()->Init();
+        EXPECT_EQ(game.TextOf("sale rate"), badge);
+    }
+}
+
+TEST(PlayerPage, ShowsTheRecordsAndNoTimeForARunNeverFinished) {
+    Game game = AtMainMenu({.driver = {.account = "id:[ff0000]Red"}, .profile = {{"TOTAL_HIT", 777}}});
+    game.Click("tab.player");
+    game.WaitFor("player.achievements");
+    EXPECT_THAT(game.Texts(), IsSupersetOf({"[ff0000]Red", "50", "777", "-", "1 / 30", "0 / 105"}));
+
+    Profile().SetMODE_100_PLAYTIME_FAST_TOP(65.5f);
+    game.Click("tab.play");
+    game.Click("tab.player");
+    game.WaitFor("player.achievements");
+    EXPECT_TRUE(game.Shows("01:05.50\""));
+}
+
+TEST(RankingPage, TurnsBySevenRanksAndStopsAtTheTop) {
+    Game game = AtMainMenu();
+    game.Click("status.ranking");
+    const std::pair<const char*, int> kTurns[] = {
+        {"ranking.top", 1}, {"ranking.down", 8}, {"ranking.up", 1}, {"ranking.up", 1}};
+    for (const auto& [button, first] : kTurns) {
+        game.Wait(3);
+        game.Click(button);
+        EXPECT_EQ(Ui().RANKING_START_ORDER_BASE, first);
+        EXPECT_EQ(Ui().RANKING_END_ORDER_BASE, first + 6);
+    }
+    game.Click("ranking.close");
+    game.WaitFor("menu.start");
+}
+
+TEST(Promotion, AlternatesOnThePlayScreenAndThisGameLeadsToTheRating) {
+    Game game = AtMainMenu();
+    Ui().iCrossMarketingIndex_Left = 2;
+    Ui().iCrossMarketingIndex_Right = 5;
+    Ui().iCrossMarketingOrder_Die = 0;
+    std::vector<std::string> icons;
+    for (int play = 0; play < 3; ++play) {
+        Ui().InitCrossMarketing(2);
+        icons.push_back(Ui().Sprite_Play_Tab_CrossmMarketing_Icon_PLAYING->SpriteName());
+    }
+    EXPECT_THAT(icons, ElementsAre("cross_icon_5", "cross_icon_2", "cross_icon_5"));
+
+    game.Click("menu.promotion-left");
+    game.Click("popup.ok");
+    EXPECT_THAT(game.EventNames("open"), ElementsAre("https://brakko.example/more-games"));
+
+    Ui().iCrossMarketingIndex_Left = 0;
+    game.Click("menu.promotion-left");
+    game.Click("popup.cancel");
+    game.Click("popup.ok");
+    EXPECT_THAT(game.EventNames("open"), ElementsAre(testing::StartsWith("mailto:")));
+}
+
+TEST(ShellTexts, FitInEveryLanguage) {
+    Game game = AtMainMenu({.driver = {.edition = Edition::kFree}, .profile = {{"INFINITY_AD_FREE", 1}}});
+    const auto look = [&](const char* screen) {
+        game.Wait(1.5);
+        for (const SeenLabel& label : game.Labels()) {
+            EXPECT_FALSE(label.clipped) << screen << ": " << label.name << " \"" << label.text << '"';
+        }
+    };
+    for (int language = 0; language < TD::kLanguageCount; ++language) {
+        TD::Ins()->ResetLanguage(static_cast<TD::LANGUAGE_TYPE>(language), false);
+        game.Click("tab.player");
+        look("player page");
+        game.Click("tab.play");
+        for (int mode = 0; mode < 4; ++mode) {
+            game.Click("menu.mode-next");
+            look("menu");
+        }
+        game.StartPlay();
+        look("play");
+        Profile().HIT_TOP_NEW_RECORD = Profile().MAX_COMBO_TOP_NEW_RECORD = true;
+        Ui().DO_Playing_Die(1);
+        look("result board");
+        game.Click("end.place");
+        look("place");
+        game.Click("place.close");
+        game.Click("end.leave");
+    }
+}
+
+}  // namespace

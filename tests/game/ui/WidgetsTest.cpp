@@ -1,0 +1,147 @@
+// The widgets that every screen shares.
+
+#include "game/ui/Shorthand.h"
+#include "game/ui/SmallWidgets.h"
+#include "game/ui/UI_ComboEffect.h"
+#include "game/ui/UI_Gauge.h"
+#include "game/ui/UI_Move_To_Target.h"
+#include "game/ui/UI_PopUp.h"
+#include "game/ui/UI_Progressbar.h"
+#include "platform/Layout.h"
+#include "support/Game.h"
+
+namespace {
+
+TEST(Popup, ShowsTheButtonsItIsGivenAndAnswersOnce) {
+    Game game = AtMainMenu();
+    int answers = 0;
+    UI_PopUp* popup = UI_PopUp::MakePopUp()->showPopUp_OK_MID_CANCEL("Title", "First", {}, [&] {
+        ++answers;
+        UI_PopUp::MakePopUp_OK("Title", "Second");
+    });
+    EXPECT_FALSE(game.CanTap("menu.start"));
+    for (const char* button : {"popup.ok", "popup.mid", "popup.cancel"}) EXPECT_TRUE(game.CanTap(button)) << button;
+    popup->CLICK_MID();
+    popup->CLICK_MID();
+    game.Frames(1);
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(game.TextOf("message"), "Second");
+    EXPECT_FALSE(game.FindButton("popup.cancel"));
+    game.Click("popup.ok");
+    EXPECT_EQ(UI_PopUp::iPopUpCnt, 0);
+}
+
+TEST(Toast, IsReplacedUnlessForcedAndFadesAfterItsTime) {
+    Game game = AtMainMenu();
+    Ui().ShowToast("replaced", false);
+    Ui().ShowToast("forced", 1, true);
+    game.Wait(1.25);
+    Ui().ShowToast("dropped", true);
+    EXPECT_EQ(game.TextOf("toast"), "forced");
+    game.Wait(0.15);
+    EXPECT_EQ(game.TextOf("toast"), "");
+
+    Ui().SetTouchBlock(10, 0);
+    Ui().SetTouchBlock(0.5f, 0);
+    game.Tap("tab.shop");
+    EXPECT_EQ(game.TextOf("toast"), Texts().TOUCH_BLOCK_CANNOT_CONTROL);
+    game.Wait(0.5);
+    EXPECT_TRUE(game.CanTap("tab.shop"));
+}
+
+TEST(Spinners, EndAtTheirLimitAndTheServersShowsLate) {
+    Game game = AtMainMenu();
+    Ui().ShowProgressBar(1, "Busy");
+    game.Wait(0.9);
+    EXPECT_TRUE(game.Shows("Busy"));
+    game.Wait(0.2);
+    EXPECT_TRUE(game.CanTap("menu.start"));
+
+    Ui().ShowProgressBar_Server();
+    game.Wait(1.9);
+    EXPECT_FALSE(game.CanTap("menu.start"));
+    EXPECT_FALSE(Ui().uiProgressbarServer->Rotation_Circle->IsShown());
+    game.Wait(0.2);
+    EXPECT_TRUE(Ui().uiProgressbarServer->Rotation_Circle->IsShown());
+
+    const Node& waiting = *Ui().Obj_PlayingDieProgressBar_BOT_Waiting;
+    Ui().ShowProgressBarBottomPanel(true);
+    Ui().DismissProgressBarBottomPanel(false);
+    EXPECT_TRUE(waiting.IsShown());
+    game.Wait(10.1);
+    EXPECT_FALSE(waiting.IsShown());
+}
+
+TEST(Slider, CoversAShareAFrameFinishesAnInterruptedMoveAndHidesWhenOut) {
+    Game game = AtMainMenu();
+    UI_Move_To_Target& panel = *Ui().UI_MENU_PLAYER;
+    const Vec3& at = panel.GetNode().position;
+    panel.Move_To_Target(UI_Controller::TARGET_POS_CENTER);
+    game.Frames(2);
+    EXPECT_FLOAT_EQ(at.x, -30000 * 0.85f * 0.85f);
+    panel.Move_To_Target(UI_Controller::TARGET_POS_TOP, UNIT::WHERE::OUT);
+    EXPECT_EQ(at, UI_Controller::TARGET_POS_CENTER);
+    game.Wait(1);
+    EXPECT_EQ(at, UI_Controller::TARGET_POS_TOP);
+    EXPECT_FALSE(panel.IsActive());
+}
+
+TEST(WaitingTime, IsWordedByItsLength) {
+    Game game = AtMainMenu();
+    const std::pair<double, std::optional<std::string>> kCases[] = {
+        {86401, "[55ff55]1" + Texts().DAY + "[ffffff]"}, {86400, "24:00:00"}, {3909, "01:05:09"}, {60, "01:00"},
+        {59.9, "59" + Texts().SECONDS}, {0, ""}, {-1, std::nullopt}};
+    for (const auto& [seconds, text] : kCases) EXPECT_EQ(UI_Controller::Timer(seconds), text) << seconds;
+}
+
+TEST(FloatingNumbers, ClimbTheirLaddersInAPoolOfTen) {
+    Game game = AtMainMenu();
+    const struct {
+        int hits;
+        Color colour;
+        float size;
+    } kCases[] = {{9, kWhite, 1.06f},           {10, {0.671f, 1, 0}, 1.06f},    {999, {0.365f, 0, 1}, 1.06f},
+                  {1000, {0, 0.016f, 1}, 1.04f}, {3000, {0, 0.016f, 1}, 1.3f}};
+    UI_ComboEffect& first = *Ui().uiTextEffect_Combo.at(0);
+    for (const auto& [hits, colour, size] : kCases) {
+        Ui().ShowTextEffect_Combo({}, hits, 7);
+        for (int other = 0; other < 9; ++other) Ui().ShowTextEffect_Combo({}, 1, 0);
+        EXPECT_EQ(first.Label_Combo_Number->Text(), std::to_string(hits));
+        EXPECT_EQ(first.Label_Combo_Number->color, colour) << hits;
+        EXPECT_EQ(first.Object_Combo->scale.x, size) << hits;
+    }
+    EXPECT_TRUE(game.Shows("COMBO 7"));
+    game.Wait(1);
+    EXPECT_FALSE(first.IsActive());
+}
+
+TEST(PassionGauge, StaysInItsWellAndReddensBelowHalf) {
+    Game game = AtMainMenu();
+    const UI_Gauge& gauge = *Ui().Gauge_PassionHP;
+    for (const auto& [rate, length, green] : {std::array{1.7f, 1.0f, 1.0f}, {-0.2f, 0, 0}, {0.4f, 0.4f, 0.6f}, {0.5f, 0.5f, 1}}) {
+        Ui().SetGauge_Passion_Rate(rate);
+        EXPECT_EQ(gauge.spriteTransform->scale.x, length);
+        EXPECT_FLOAT_EQ(gauge.Sprite_Gauge_Bar->color.g, green);
+    }
+}
+
+TEST(SmallWidgets, RunByThemselvesOnASceneObject) {
+    Game game = AtMainMenu();
+    const Handle<Node> node = Scene::Root().Child("small widgets");
+    node->Add<UI_Rotate>().addZSpd = 90;
+    const Handle<LabelWidget> rate = node->Add<UI_FPS>().FPS = Label(*node, "rate", {.hidden = true});
+    node->Add<UI_ActiveOnStart>().arObjects = {*rate};
+    auto& fuse = node->Add<UI_Destroy>();
+    auto& event = node->Add<UI_DoSomething>();
+    event.eventDele = {{&fuse, &UI_Destroy::DestroyDelay_Sec_3}, {&fuse, &UI_Destroy::DestroyDelay_Sec_1}};
+    event.DoSomething();
+
+    game.Wait(2);
+    ASSERT_TRUE(node) << "a running countdown is kept";
+    EXPECT_NEAR(node->rotation.z, 180, 2);
+    EXPECT_EQ(game.TextOf("rate"), "FPS: 60 (16.7 ms)");
+    game.Wait(1.1);
+    EXPECT_FALSE(node);
+}
+
+}  // namespace

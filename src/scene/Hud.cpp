@@ -81,10 +81,12 @@ ImageWidget& ComboWindow(Parent bar, float height) {
     return gauge;
 }
 
-ButtonWidget& PlayButton(Parent bar, const std::string& id, float x, std::string_view look, std::string_view icon, void (SC_PlayerController::*act)()) {
+ButtonWidget& PlayButton(Parent bar, const std::string& id, float x, std::string_view look, std::string_view icon,
+                         void (SC_PlayerController::*act)()) {
     const Key key = x < 0 ? Key::kLeft : Key::kRight;
-    return Button(bar, id, {.at = {x, kButtonY}, .size = {112, 31}, .look = look, .icon = icon, .key = key, .on_press = true},
-                          [act] { (*SC_PlayController::Ins()->playerController_1.*act)(); });
+    return Button(bar, id,
+                  {.at = {x, kButtonY}, .size = {112, 31}, .look = look, .icon = icon, .key = key, .on_press = true},
+                  [act] { (*SC_PlayController::Ins()->playerController_1.*act)(); });
 }
 
 void BuildButtonBar(UI_Controller& ui) {
@@ -94,7 +96,8 @@ void BuildButtonBar(UI_Controller& ui) {
     ui.Sprite_ComboPossibleGauge = ComboWindow(bar, 2);
 
     auto& move = PlayButton(bar, "play.move", -81, "ui_play_blue", "ui_dot_button_move", &SC_PlayerController::Move);
-    auto& punch = PlayButton(bar, "play.punch", 81, "ui_play_red", "ui_dot_button_attack", &SC_PlayerController::Attack);
+    auto& punch =
+        PlayButton(bar, "play.punch", 81, "ui_play_red", "ui_dot_button_attack", &SC_PlayerController::Attack);
     ui.Sprite_ButtonMoveIcon = move.icon;
     bar.transformMove = move;
     bar.transformAttack = punch;

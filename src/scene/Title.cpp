@@ -39,7 +39,11 @@ void BuildLoginButtons(UI_Title& title) {
            {.size = kSize, .look = kBlue, .icon = "icon_key", .source = Translated(&TD::LOGIN), .key = Key::kEnter},
            {&title, &UI_Title::LoginGameService});
     Button(row, "title.guest",
-           {.size = kSize, .look = kGray, .icon = "icon_player", .source = Translated(&TD::GPGS_GUEST_LOGIN), .key = Key::kDown},
+           {.size = kSize,
+            .look = kGray,
+            .icon = "icon_player",
+            .source = Translated(&TD::GPGS_GUEST_LOGIN),
+            .key = Key::kDown},
            {&title, &UI_Title::LoginGuest});
 }
 

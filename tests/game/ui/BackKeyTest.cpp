@@ -15,7 +15,9 @@ const Road kRoads[] = {
     {"Menu", {}, {"popup.ok", "menu.start", "popup.ok"}},
     {"PlayerPage", {"tab.player"}, {"menu.start"}},
     {"Shop", {"tab.shop"}, {"menu.start"}},
-    {"Language", {"tab.player", "status.settings", "settings.language"}, {"settings.close", "player.achievements", "menu.start"}},
+    {"Language",
+     {"tab.player", "status.settings", "settings.language"},
+     {"settings.close", "player.achievements", "menu.start"}},
     {"Rankings", {"status.ranking"}, {"menu.start"}},
     {"Play", {"menu.start"}, {"end.retry", "menu.start"}},
     {"SettingsInAPlay", {"menu.start", "status.settings"}, {"play.punch", "end.retry"}},
@@ -35,7 +37,8 @@ TEST_P(BackKeyRoad, ClosesOneThingAPress) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BackKey, BackKeyRoad, testing::ValuesIn(kRoads), [](const auto& road) { return road.param.name; });
+INSTANTIATE_TEST_SUITE_P(BackKey, BackKeyRoad, testing::ValuesIn(kRoads),
+                         [](const auto& road) { return road.param.name; });
 
 TEST(BackKey, RestsAfterAPressAndWhileTheGameWaits) {
     Game game = AtMainMenu();
@@ -45,7 +48,8 @@ TEST(BackKey, RestsAfterAPressAndWhileTheGameWaits) {
         {"spinner", [](bool on) { on ? Ui().ShowProgressBar() : Ui().DismissProgressBar(); }},
         {"server", [](bool on) { on ? Ui().ShowProgressBar_Server() : Ui().DismissProgressBar_Server(); }},
         {"ranking", [](bool on) { on ? Ui().ShowProgressBar_Ranking() : Ui().DismissProgressBar_Ranking(); }},
-        {"end buttons", [](bool on) { on ? Ui().ShowProgressBarBottomPanel(true) : Ui().DismissProgressBarBottomPanel(true); }},
+        {"end buttons",
+         [](bool on) { on ? Ui().ShowProgressBarBottomPanel(true) : Ui().DismissProgressBarBottomPanel(true); }},
     };
     for (const auto& [name, wait] : kWaits) {
         wait(true);
@@ -64,7 +68,8 @@ TEST(BackKey, CancelsAllPopupsAndTheChampionshipSpinner) {
     Game game = AtMainMenu();
     std::string answers;
     for (const char* name : {"a", "b"}) {
-        UI_PopUp::MakePopUp()->showPopUp_OK_CANCEL("", "", [&] { answers += "ok"; }, [&, name] { answers += name; });
+        UI_PopUp::MakePopUp()->showPopUp_OK_CANCEL(
+            "", "", [&] { answers += "ok"; }, [&, name] { answers += name; });
     }
     Ui().ShowProgressbar_Champs("Searching", [&] { answers += "c"; });
     game.Frames(1);

@@ -12,8 +12,9 @@
 
 namespace {
 
-
-void AwaitPlay(Game& game) { ASSERT_TRUE(game.WaitUntil([&] { return game.Track().running; })); }
+void AwaitPlay(Game& game) {
+    ASSERT_TRUE(game.WaitUntil([&] { return game.Track().running; }));
+}
 
 void GiveUp(Game& game) {
     game.Click("play.give-up");
@@ -38,7 +39,10 @@ class EachMode : public testing::TestWithParam<ModeCase> {};
 TEST_P(EachMode, IsPlayedByKeysFromTheTitleToTheQuitAndRememberedAfterARestart) {
     const ModeCase mode = GetParam();
     TempFolder data;
-    const PrefValues unlocked = {{"HIT_TOP", mode.mode == 4 ? 100 : 0}, {"MODE_JABJAB_HIT_TOP_V3", mode.mode == 3 ? 30 : 0}};
+    // No grade-up gets in the way: the place has all its fame.
+    const PrefValues unlocked = {{"COLLECTION_PLACE_01", std::string("8")},
+                                 {"HIT_TOP", mode.mode == 4 ? 100 : 0},
+                                 {"MODE_JABJAB_HIT_TOP_V3", mode.mode == 3 ? 30 : 0}};
     RunInChild([&] {
         Game game = AtMainMenu({.driver = {.data = data.Path()}, .profile = unlocked});
         for (int step = 1; step < mode.mode; ++step) game.Press(Key::kRight);
@@ -138,7 +142,8 @@ TEST(PlayFlow, AResultThatArrivesOnTheMenuIsDropped) {
 
 TEST(ContinueOffer, ByAdIsForPlaysWorthSaving) {
     Game game = StartedPlay({.driver = {.edition = Edition::kFree},
-                             .profile = {{"INFINITY_AD_FREE", 1}, {"HIT_TOP", 200},
+                             .profile = {{"INFINITY_AD_FREE", 1},
+                                         {"HIT_TOP", 200},
                                          {"MODE_JABJAB_HIT_TOP_V3", 31},
                                          {"MODE_ASSULT_HIT_TOP_V3", 300},
                                          {"MODE_100_PLAYTIME_FAST_TOP_V3", 20.0f}}});
@@ -146,8 +151,8 @@ TEST(ContinueOffer, ByAdIsForPlaysWorthSaving) {
         int mode, hits;
         float seconds;
         bool offered;
-    } kCases[] = {{1, 66, 9, false}, {1, 67, 9, true},  {2, 30, 9, false},  {2, 31, 9, true},
-                  {3, 99, 9, false}, {3, 100, 9, true}, {4, 60, 9, false},  {4, 61, 9, true},
+    } kCases[] = {{1, 66, 9, false}, {1, 67, 9, true},   {2, 30, 9, false}, {2, 31, 9, true},
+                  {3, 99, 9, false}, {3, 100, 9, true},  {4, 60, 9, false}, {4, 61, 9, true},
                   {4, 99, 29, true}, {4, 99, 30, false}, {4, 100, 9, false}};
     for (const auto& play : kCases) {
         SCOPED_TRACE(testing::Message() << "mode " << play.mode << ", " << play.hits << " hits");
@@ -186,7 +191,8 @@ TEST(ContinueOffer, CountsDownFromTenAndAnImpatientTapCountsOnce) {
 }
 
 TEST(ContinueOffer, IsFreeWithTheTrainerUnlessTheHundredAreDone) {
-    Game game = StartedPlay({.driver = {.edition = Edition::kFree}, .profile = {{"INFINITY_TRAINER", 1}, {"HIT_TOP", 100}}, .mode = 4});
+    Game game = StartedPlay(
+        {.driver = {.edition = Edition::kFree}, .profile = {{"INFINITY_TRAINER", 1}, {"HIT_TOP", 100}}, .mode = 4});
     EndWith(game, 100);
     EXPECT_FALSE(Ui().Button_Continue->IsActive());
     EndWith(game, 99);
@@ -253,7 +259,7 @@ TEST(RatingPrompt, ComesBackOnlyAfterMoreStartsOfTheGame) {
     const struct {
         int shown, starts;
         bool due;
-    } kCases[] = {{0, 1, false}, {0, 2, true},  {1, 10, false}, {1, 11, true},  {2, 30, false},
+    } kCases[] = {{0, 1, false}, {0, 2, true},   {1, 10, false},  {1, 11, true},  {2, 30, false},
                   {2, 31, true}, {3, 99, false}, {10, 99, false}, {-1, 99, false}};
     Profile().CURRENT_PLAY_COUNT = 5;
     for (const auto& [shown, starts, due] : kCases) {

@@ -88,9 +88,13 @@ TEST(Slider, CoversAShareAFrameFinishesAnInterruptedMoveAndHidesWhenOut) {
 
 TEST(WaitingTime, IsWordedByItsLength) {
     Game game = AtMainMenu();
-    const std::pair<double, std::optional<std::string>> kCases[] = {
-        {86401, "[55ff55]1" + Texts().DAY + "[ffffff]"}, {86400, "24:00:00"}, {3909, "01:05:09"}, {60, "01:00"},
-        {59.9, "59" + Texts().SECONDS}, {0, ""}, {-1, std::nullopt}};
+    const std::pair<double, std::optional<std::string>> kCases[] = {{86401, "[55ff55]1" + Texts().DAY + "[ffffff]"},
+                                                                    {86400, "24:00:00"},
+                                                                    {3909, "01:05:09"},
+                                                                    {60, "01:00"},
+                                                                    {59.9, "59" + Texts().SECONDS},
+                                                                    {0, ""},
+                                                                    {-1, std::nullopt}};
     for (const auto& [seconds, text] : kCases) EXPECT_EQ(UI_Controller::Timer(seconds), text) << seconds;
 }
 
@@ -100,8 +104,11 @@ TEST(FloatingNumbers, ClimbTheirLaddersInAPoolOfTen) {
         int hits;
         Color colour;
         float size;
-    } kCases[] = {{9, kWhite, 1.06f},           {10, {0.671f, 1, 0}, 1.06f},    {999, {0.365f, 0, 1}, 1.06f},
-                  {1000, {0, 0.016f, 1}, 1.04f}, {3000, {0, 0.016f, 1}, 1.3f}};
+    } kCases[] = {{9, kWhite, 1.06f},
+                  {10, {0.671f, 1, 0}, 1.06f},
+                  {999, {0.365f, 0, 1}, 1.06f},
+                  {1000, {0, 0.016f, 1}, 1.04f},
+                  {3000, {0, 0.016f, 1}, 1.3f}};
     UI_ComboEffect& first = *Ui().uiTextEffect_Combo.at(0);
     for (const auto& [hits, colour, size] : kCases) {
         Ui().ShowTextEffect_Combo({}, hits, 7);
@@ -118,7 +125,8 @@ TEST(FloatingNumbers, ClimbTheirLaddersInAPoolOfTen) {
 TEST(PassionGauge, StaysInItsWellAndReddensBelowHalf) {
     Game game = AtMainMenu();
     const UI_Gauge& gauge = *Ui().Gauge_PassionHP;
-    for (const auto& [rate, length, green] : {std::array{1.7f, 1.0f, 1.0f}, {-0.2f, 0, 0}, {0.4f, 0.4f, 0.6f}, {0.5f, 0.5f, 1}}) {
+    for (const auto& [rate, length, green] :
+         {std::array{1.7f, 1.0f, 1.0f}, {-0.2f, 0, 0}, {0.4f, 0.4f, 0.6f}, {0.5f, 0.5f, 1}}) {
         Ui().SetGauge_Passion_Rate(rate);
         EXPECT_EQ(gauge.spriteTransform->scale.x, length);
         EXPECT_FLOAT_EQ(gauge.Sprite_Gauge_Bar->color.g, green);

@@ -51,6 +51,7 @@ struct Rect {
     constexpr float Right() const { return x + w; }
     constexpr float Far() const { return y + h; }
     constexpr Vec2 Centre() const { return {x + w / 2, y + h / 2}; }
+    constexpr Vec2 Size() const { return {w, h}; }
     constexpr bool Empty() const { return w <= 0 || h <= 0; }
     constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x < Right() && p.y >= y && p.y < Far(); }
     constexpr Rect Intersection(Rect o) const {

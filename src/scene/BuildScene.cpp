@@ -39,6 +39,9 @@ void BuildUi(Node& root) {
 void BuildScene() {
     RegisterWorldTemplates();
     RegisterPlaceTemplates();
+    RegisterCommandPad();
+    RegisterGuidedPlay();
+    RegisterOverlays();
     Scene::Build([] {
         BuildManagers(Scene::Root());
         BuildWorld(Scene::Root());

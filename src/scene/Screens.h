@@ -24,3 +24,8 @@ void BuildChampsMenu(UI_Controller& ui);
 
 void BuildTitle(UI_Controller& ui);
 void BuildCommonWidgets(UI_Controller& ui);
+
+// Screens that are templates only.
+void RegisterCommandPad();
+void RegisterGuidedPlay();
+void RegisterOverlays();

@@ -8,8 +8,13 @@ public:
     static KeloManagerManual* Ins();
 
     void ShowManual_Realplay();
-    void ShowManual_TimeEventBox();
-    void ShowManual_JabJab();
+    void ShowManual_TimeEventBox();  // once a device
+    void ShowManual_JabJab();        // once a device
     void ShowManual_JabJab_Force();
     void ShowManual_ShopOpenGacha();
+
+private:
+    // The stored marks of the two once-only overlays; -1 until they are read.
+    int iFlagManual_TimeEventBox = -1;
+    int iManualFlag_AnotherMode = -1;
 };

@@ -2,7 +2,15 @@
 
 #include "platform/Scene.h"
 
-// The overlay that offers the coin cards.
+class LabelWidget;
+
+// Advertises the next better coin card.
 class UIManualShopBenefit : public Component {
-    // UNBUILT
+public:
+    void PressOk();
+    void PressBack() { GetNode().Destroy(); }
+
+    void OnStart() override;
+
+    Handle<LabelWidget> Label_Manual_Text, Label_Button_OK, Label_Button_Back;
 };

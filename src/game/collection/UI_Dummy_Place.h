@@ -1,9 +1,21 @@
 #pragma once
 
-#include "platform/Scene.h"
+#include "game/collection/PricedCell.h"
 
-// A place's cell in the Collection.
-class UI_Dummy_Place : public Component {
+class Style_Dummy_Place;
+
+// A place's cell in the Collection. A place that is not owned can still be tried out behind the menu.
+class UI_Dummy_Place : public PricedCell {
 public:
+    UI_Dummy_Place();
+
+    void SetPlaceName(const std::string& NAME);
     void SetAvailable(bool B);
+    void SetSelectThisPlace() { SetSelectThisPlace_Do(true); }
+    void SetSelectThisPlace_Do(bool SHOW_TOAST);
+    ItemPreview& Preview() const override;
+
+    Handle<Style_Dummy_Place> styleDummyPlace;
+    Handle<LabelWidget> Label_Place_Name;
+    Handle<ImageWidget> Sprite_Place_Icon;
 };

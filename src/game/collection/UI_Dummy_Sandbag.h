@@ -1,10 +1,20 @@
 #pragma once
 
-#include "platform/Scene.h"
+#include "game/collection/PricedCell.h"
+
+class Style_Dummy_Sandbag;
 
 // A punching bag's cell in the Collection.
-class UI_Dummy_Sandbag : public Component {
+class UI_Dummy_Sandbag : public PricedCell {
 public:
+    UI_Dummy_Sandbag();
+
+    void SetSandbagName(const std::string& NAME);
     void SetAvailable(bool B);
+    void SetSelectThisSandbag() { SetSelectThisSandbag_Do(true); }
     void SetSelectThisSandbag_Do(bool SHOW_TOAST);
+    ItemPreview& Preview() const override;
+
+    Handle<Style_Dummy_Sandbag> styleDummySandbag;
+    Handle<LabelWidget> Label_Sandbag_Name;
 };

@@ -1,15 +1,48 @@
 #pragma once
 
+#include <array>
+
 #include "platform/Scene.h"
 
-// The panel that leads a new player through the three newbie stages.
+class ImageWidget;
+class LabelWidget;
+class Style_Dummy_Character;
+
+// The panel that leads a new player through three short plays. The profile's newbie stage counts those done.
 class UI_Newbie : public Component {
 public:
+    static constexpr int MAX_NEWBIE_TUTORIAL_STEPS = 3;
     static constexpr int NEWBIE_REWARD_COIN_1 = 30;
     static constexpr int NEWBIE_REWARD_COIN_2 = 70;
     static constexpr int NEWBIE_REWARD_COIN_3 = 150;
+    static constexpr int kHitsOfFirstSteps = 5;
+    static constexpr float kStepSpacing = 95.5f;
 
+    // Raises the stage to that step's number and pays its reward. Does nothing for a step that is done already.
+    static void CompleteStep(int number, Action on_ok);
+
+    // Removes this component for a player who is not new.
     void Init();
+    void Init_Text();
     void Show();
-    void Dismiss();
+    void Dismiss() { SetActive(false); }
+
+    void PressNewbie_Tutorial_1();
+    void PressNewbie_Tutorial_2();
+    void PressNewbie_Tutorial_3();
+
+    void OnFrame() override;
+
+    struct StepWidgets {
+        Handle<LabelWidget> Label_Reward_Coin;
+        Handle<ImageWidget> Sprite_Button_Mode;
+        Handle<LabelWidget> Label_Button_Mode;
+    };
+
+    Handle<Style_Dummy_Character> st;  // stands at the current step
+    Handle<LabelWidget> Label_Title;
+    std::array<StepWidgets, MAX_NEWBIE_TUTORIAL_STEPS> steps;
+
+private:
+    static inline int LC = -1;
 };

@@ -20,6 +20,8 @@ public:
     void SetPlace(int CALLER, int FIELD_NO);
     // FAKE_ONE_TIME leaves the profile's current grade alone; UPGRADE_EFFECT plays the grade-up show.
     void SetPlace(int CALLER, int FIELD_NO, int UPGRADE, bool FAKE_ONE_TIME, bool UPGRADE_EFFECT);
+    // For a lesson: with every decoration, whatever the player has earned.
+    void ShowFullyDecorated(int FIELD_NO) { SetPlace(8, FIELD_NO, 8, true, false); }
     void UpgradePlace(int UPGRADE);
     void UpgradePlace(int FIELD_NO, int UPGRADE);
 

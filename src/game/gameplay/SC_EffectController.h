@@ -16,9 +16,9 @@ public:
     static SC_EffectController* ins();
 
     void SetHitEffectType(int PLAYER_ORDER, int TYPE);
-    void GenerateHitEffect(int PLAYER_ORDER, UNIT::SIDE SIDE, Vec3 POS, Vec3 SCALE = {1, 1, 1});
+    Node* GenerateHitEffect(int PLAYER_ORDER, UNIT::SIDE SIDE, Vec3 POS, Vec3 SCALE = {1, 1, 1});
     // An unknown index shows the first effect.
-    void ShowHitEffect_Full(int PLAYER_ORDER, int ARRAY_INDEX, UNIT::SIDE SIDE, Vec3 POS, Vec3 SCALE);
+    Node* ShowHitEffect_Full(int PLAYER_ORDER, int ARRAY_INDEX, UNIT::SIDE SIDE, Vec3 POS, Vec3 SCALE);
 
 private:
     int player_index = 0;  // of the last punch

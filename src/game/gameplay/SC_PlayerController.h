@@ -142,8 +142,6 @@ public:
     void OnPhysicsStep() override;
 
 private:
-    struct NewbieStage;
-
     void AdvancePlayTime();
     void ResetCounters();
     void ResetBagGenerator();
@@ -158,7 +156,7 @@ private:
     void WriteAssaultRecords();
     void AddToTotals();
     void CheckLessonGoal();
-    void EndNewbieStage(const NewbieStage& stage);
+    void EndNewbieStage(int number, Action on_ok);
     Routine Newbie_BackToMain_Do();
     void ShowFinalNewbiePopUp();
 

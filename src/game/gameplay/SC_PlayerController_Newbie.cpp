@@ -4,13 +4,11 @@
 #include "game/collection/UI_Newbie.h"
 #include "game/data/DB_PlayerGameData.h"
 #include "game/frame/KeloConfig.h"
-#include "game/gameplay/CoinShower.h"
 #include "game/gameplay/PlaceController.h"
 #include "game/gameplay/PlaceManager.h"
 #include "game/gameplay/SC_PlayController.h"
 #include "game/gameplay/SC_Player.h"
 #include "game/gameplay/SC_PlayerController.h"
-#include "game/services/KeloAnalytics.h"
 #include "game/texts/TD.h"
 #include "game/ui/UI_Controller.h"
 #include "game/ui/UI_PopUp.h"
@@ -27,14 +25,6 @@ constexpr int kEndInShopLast = 4;
 
 }  // namespace
 
-struct SC_PlayerController::NewbieStage {
-    int number;
-    int reward;
-    float shower_seconds;
-    const char* event;
-    void (SC_PlayerController::*on_ok)();
-};
-
 void SC_PlayerController::CheckLessonGoal() {
     SC_PlayController& play = *SC_PlayController::Ins();
     const bool lesson_done = iHit >= KeloConfig::TUTORIAL_END_HIT_COUNT;
@@ -42,25 +32,17 @@ void SC_PlayerController::CheckLessonGoal() {
     if (play.PLAY_MODE == SC_PlayController::kTutorialMode) {
         if (lesson_done && !play.PLAY_MODE_TEACHER) UI_Controller::Ins()->ShowManual_PassionGauge();
     } else if (code == SC_PlayController::kNewbieFixedBagsCode && lesson_done) {
-        EndNewbieStage({2, UI_Newbie::NEWBIE_REWARD_COIN_2, 1.5f, "NEWBIE_STAGE_CLEAR_2",
-                        &SC_PlayerController::BackToNewbiePanel});
+        EndNewbieStage(2, {this, &SC_PlayerController::BackToNewbiePanel});
     } else if (code == SC_PlayController::kNewbieLastStageCode && iHit >= kLastStageHits) {
         KeloConfig::fDelayPlayTimeReward = kFullPlayTimeBox;
-        EndNewbieStage(
-            {3, UI_Newbie::NEWBIE_REWARD_COIN_3, 2, "NEWBIE_STAGE_CLEAR_3", &SC_PlayerController::Newbie_BackToMain});
+        EndNewbieStage(3, {this, &SC_PlayerController::Newbie_BackToMain});
         play.PLAY_MODE_NEWBIE_NEED_HIT_CODE = 0;  // only now: the code keeps the death off the records
     }
 }
 
-void SC_PlayerController::EndNewbieStage(const NewbieStage& stage) {
+void SC_PlayerController::EndNewbieStage(int number, Action on_ok) {
     UI_Controller::Ins()->SetTouchBlock(2, 0);
-    DB_PlayerGameData::Ins()->SetNEWBIE_CURRENT_STAGE(stage.number);
-    ShowerCoins(stage.reward, stage.shower_seconds);
-
-    const TD& texts = *TD::Ins();
-    const std::string message = texts.GET + " : " + std::to_string(stage.reward) + " " + texts.COIN;
-    UI_PopUp::MakePopUp_OK(texts.TITLE_NEWBIE, message, {this, stage.on_ok});
-    KeloAnalytics::Ins()->LogEvent(stage.event);
+    UI_Newbie::CompleteStep(number, std::move(on_ok));
     player->Die(SC_Player::kDieByMode);
 }
 

@@ -25,10 +25,6 @@ void UI_EventTimeBox::ManualShowAttendanceOpen() {
     // UNBUILT
 }
 
-void UI_EventTimeBox::Tutorial_Start_Newbie_Teacher() {
-    // UNBUILT
-}
-
 void UI_EventTimeBox::ShowParticleCoinGenerating() {
     // UNBUILT
 }

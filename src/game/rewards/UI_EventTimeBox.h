@@ -16,7 +16,17 @@ public:
     void ExitEventTimeBox();
     void ShowAttendancePanel();
     void ManualShowAttendanceOpen();
+
+    // The trainer's demonstration (collection/TrainerDemo.cpp).
     void Tutorial_Start_Newbie_Teacher();
+    void TeacherPlaying_1();
+    void TeacherPlaying_2();
+    void TeacherPlaying_3();
+    void TeacherPlaying_4();
+    Routine Tutorial_Start_Newbie_Teacher_Do();
+    Routine ShowThankyouMessage();
+    Routine TeacherPlaying_1_Do();
+    Routine TeacherPlaying_3_Do();
 
     void ShowParticleCoinGenerating();
     void DismissParticleCoinGenerating_Do(float fBeforeDelay);

@@ -94,7 +94,8 @@ public:
     static inline bool isInited = false;
     int iMenu_Current = -1;
     int iTab_Play = TAB_PLAY_MAIN;
-    int FLAG_TUTORAL = 0;  // Hands a tutorial from one screen to the next.
+    int FLAG_TUTORAL = 0;                           // Hands a tutorial from one screen to the next.
+    static constexpr int kGiftBoxGuideRunning = 3;  // One of its values.
     int FLAG_MANUAL_ANOTHER_MODE = 0;
 
     Handle<Node> UI_ROOT;
@@ -372,36 +373,37 @@ public:
     bool isShowUpRatingPlease = false;
     static constexpr int kWentToStore = 10;  // As GAME_REVIEW, it ends all prompts.
 
-    // ---- The Collection (collection/UI_Controller_Style.cpp) ----
+    // ---- The Collection (collection/UI_Controller_Style.cpp and UI_Controller_StyleGrids.cpp) ----
 
     void Show_UI_Style();
     void setStyleTabLighting(int TAB);
     void StyleRandomPushButton();
     void StyleRandomOn(bool B);
-    void Show_Tab_Style_Character();
-    void Show_Tab_Style_Sandbag();
-    void Show_Tab_Style_Hit();
-    void Show_Tab_Style_Aura();
-    void Show_Tab_Style_Place();
-    void Disable_Tab_Style_Character();
-    void Disable_Tab_Style_Sandbag();
-    void Disable_Tab_Style_Hit();
-    void Disable_Tab_Style_Aura();
-    void Disable_Tab_Style_Place();
-    Routine DisableGridDummyCharacter();
-    Routine DisableGridDummySandbag();
-    Routine DisableGridDummyHit();
-    Routine DisableGridDummyAura();
-    Routine DisableGridDummyPlace();
+    void Show_Tab_Style_Character() { ShowStyleTab(TAB_STYLE_CHARACTER); }
+    void Show_Tab_Style_Sandbag() { ShowStyleTab(TAB_STYLE_SANDBAG); }
+    void Show_Tab_Style_Hit() { ShowStyleTab(TAB_STYLE_HIT); }
+    void Show_Tab_Style_Aura() { ShowStyleTab(TAB_STYLE_AURA); }
+    void Show_Tab_Style_Place() { ShowStyleTab(TAB_STYLE_PLACE); }
+    void Disable_Tab_Style_Character() { StartRoutine(DisableGridDummyCharacter()); }
+    void Disable_Tab_Style_Sandbag() { StartRoutine(DisableGridDummySandbag()); }
+    void Disable_Tab_Style_Hit() { StartRoutine(DisableGridDummyHit()); }
+    void Disable_Tab_Style_Aura() { StartRoutine(DisableGridDummyAura()); }
+    void Disable_Tab_Style_Place() { StartRoutine(DisableGridDummyPlace()); }
+    Routine DisableGridDummyCharacter() { return HideStyleItems(TAB_STYLE_CHARACTER); }
+    Routine DisableGridDummySandbag() { return HideStyleItems(TAB_STYLE_SANDBAG); }
+    Routine DisableGridDummyHit() { return HideStyleItems(TAB_STYLE_HIT); }
+    Routine DisableGridDummyAura() { return HideStyleItems(TAB_STYLE_AURA); }
+    Routine DisableGridDummyPlace() { return HideStyleItems(TAB_STYLE_PLACE); }
     void UI_Style_Set_Select_Character(int DUMMY_ORDER_INDEX);
     void UI_Style_Set_Select_Sandbag(int DUMMY_ORDER_INDEX);
     void UI_Style_Set_Select_Hit(int DUMMY_ORDER_INDEX);
     void UI_Style_Set_Select_Aura(int DUMMY_ORDER_INDEX);
     void UI_Style_Set_Select_Place(int DUMMY_ORDER_INDEX, bool AVAILABE);
-    void DO_Style_Buy_Sandbag(int DUMMY_ORDER_INDEX);
-    void DO_Style_Buy_Hit(int DUMMY_ORDER_INDEX);
-    void DO_Style_Buy_Aura(int DUMMY_ORDER_INDEX);
-    void DO_Style_Buy_Place(int DUMMY_ORDER_INDEX);
+    // Nothing is sold for money from the Collection.
+    void DO_Style_Buy_Sandbag(int /*DUMMY_ORDER_INDEX*/) {}
+    void DO_Style_Buy_Hit(int /*DUMMY_ORDER_INDEX*/) {}
+    void DO_Style_Buy_Aura(int /*DUMMY_ORDER_INDEX*/) {}
+    void DO_Style_Buy_Place(int /*DUMMY_ORDER_INDEX*/) {}
     // Starts the routine that rebuilds the grids.
     void InitStyleMenu();
     void GenerateStyle_Character(int SEASON);
@@ -409,9 +411,9 @@ public:
     void GenerateStyle_Hit(int SEASON);
     void GenerateStyle_Aura(int SEASON);
     void GenerateStyle_Place(int SEASON);
-    void Button_StyleSeasonChance_001();
-    void Button_StyleSeasonChance_002();
-    void Button_StyleSeasonChance_003();
+    void Button_StyleSeasonChance_001() { ChangeStyleSeason(0); }
+    void Button_StyleSeasonChance_002() { ChangeStyleSeason(1); }
+    void Button_StyleSeasonChance_003() { ChangeStyleSeason(2); }
 
     int iTab_Style = -1;
     int iManualState = 0;  // 0 while the tour of the Collection is still due.
@@ -509,4 +511,13 @@ private:
     void ParkStyleGrids();
     void LeaveStyleMenu();
     void CentreStyleGrids();
+    void StartStyleTour();
+    void ShowStyleTab(int tab);
+    void PresentStyleTab(int tab);
+    Routine HideStyleItems(int tab);
+    Routine RebuildStyleMenu();
+    bool ClearStyleGrids();  // Says whether they held any cells.
+    void ChangeStyleSeason(int season);
+
+    RoutineHandle style_rebuild_;
 };

@@ -3,17 +3,14 @@
 #include <utility>
 
 #include "game/collection/KeloManagerManual.h"
+#include "game/collection/Overlay.h"
 #include "game/collection/UIManualStartPlay.h"
 #include "game/frame/KeloConfig.h"
-#include "game/gameplay/UNIT.h"
 #include "game/ui/Shorthand.h"
 #include "game/ui/UI_PopUp.h"
-#include "platform/Templates.h"
 
 namespace {
 
-constexpr int kManual = 100;
-constexpr int kFirstNewbieStage = 101;
 constexpr char kGiftBoxOfferedKey[] = "FIRST_GIFT_BOX";
 
 }  // namespace
@@ -21,22 +18,20 @@ constexpr char kGiftBoxOfferedKey[] = "FIRST_GIFT_BOX";
 void UI_Controller::ShowManualPlayStart(int PLAY_MODE) {
     SetTouchBlock(0.3f, 0);
     Show_UI_Play();
-    const std::string path = std::string(UNIT::PATH_PREFAB) + "UI_Manual_START_PLAY";
-    UI_MANUAL_START_PLAY = Templates::Instantiate<UIManualStartPlay>(path, *UI_ROOT);
-    if (!UI_MANUAL_START_PLAY) return;
-    UI_MANUAL_START_PLAY->GetNode().scale = {36.7f, 36.7f, 1};
+    UI_MANUAL_START_PLAY =
+        OpenOverlay("UI_Manual_START_PLAY", {kLargeOverlayScale, kLargeOverlayScale}).Get<UIManualStartPlay>();
 
-    if (PLAY_MODE == kFirstNewbieStage) {
+    if (PLAY_MODE == UIManualStartPlay::kFirstNewbieStage) {
         UI_MANUAL_START_PLAY->SetModeTutorial(PLAY_MODE);
         UI_MANUAL_START_PLAY->Tutorial_Press_Start_Button_Newbie();
-    } else if (PLAY_MODE == kManual) {
+    } else if (PLAY_MODE == UIManualStartPlay::kManual) {
         UI_MANUAL_START_PLAY->SetModeTutorial(PLAY_MODE);
         UI_MANUAL_START_PLAY->Show_Manual_Press_Button_Manual();
     }
 }
 
 void UI_Controller::ShowManualPlayStart_FastStart() {
-    ShowManualPlayStart(kManual);
+    ShowManualPlayStart(UIManualStartPlay::kManual);
     if (UI_MANUAL_START_PLAY) UI_MANUAL_START_PLAY->Tutorial_Next_Press_Start_Button();
 }
 

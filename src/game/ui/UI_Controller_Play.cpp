@@ -42,7 +42,10 @@ constexpr Lesson kLessons[] = {
     {104, Mode::kTutorialMode, Mode::kTrainerDemoCode, true},
 };
 
-constexpr int kGiftBoxGuideRunning = 3;  // A value of FLAG_TUTORAL.
+const Lesson* FindLesson(int option) {
+    const auto found = std::ranges::find(kLessons, option, &Lesson::option);
+    return found == std::end(kLessons) ? nullptr : found;
+}
 
 void LogPlay(const std::string& step) {
     KeloAnalytics::Ins()->LogEvent("SINGLE_PLAY", step, std::to_string(Play().PLAY_MODE));
@@ -110,7 +113,8 @@ bool DeservesStartCoin(int mode) {
 void UI_Controller::DO_Playing_Start_Normal() { DO_Playing_Start_Normal_Option(Play().PLAY_MODE); }
 
 void UI_Controller::DO_Playing_Start_Normal_Option(int PLAY_MODE) {
-    if (CheckReviewPopUp()) return;
+    // A lesson has put up its overlay or popup by now, so the rating prompt must not take the place of its play.
+    if (!FindLesson(PLAY_MODE) && CheckReviewPopUp()) return;
     UI_PLAY_TAB_PLAYING_DIE_BOT->Move_To_Target(TARGET_POS_BOT, UNIT::WHERE::OUT);
     FLAG_TUTORAL = 0;
     PrepareMode(PLAY_MODE);
@@ -125,12 +129,11 @@ void UI_Controller::DO_Playing_Start_Normal_Option(int PLAY_MODE) {
 }
 
 void UI_Controller::PrepareMode(int mode) {
-    const auto lesson = std::ranges::find(kLessons, mode, &Lesson::option);
-    const bool is_lesson = lesson != std::end(kLessons);
-    Play().PLAY_MODE_NEWBIE_NEED_HIT_CODE = is_lesson ? lesson->hit_code : 0;
-    Play().PLAY_MODE_TEACHER = is_lesson && lesson->trainer_plays;
+    const Lesson* lesson = FindLesson(mode);
+    Play().PLAY_MODE_NEWBIE_NEED_HIT_CODE = lesson ? lesson->hit_code : 0;
+    Play().PLAY_MODE_TEACHER = lesson && lesson->trainer_plays;
 
-    if (is_lesson) {
+    if (lesson) {
         Play().PLAY_MODE = lesson->mode;
     } else if (mode == Mode::PLAY_MODE_ORIGINAL) {
         if (KeloConfig::FLAG_NORMAL_QUEST_ON) questNormal->Show_GenerateQuestNormal();

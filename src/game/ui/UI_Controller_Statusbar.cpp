@@ -99,6 +99,7 @@ void UI_Controller::Statusbar_Close_Language() {
         isStartedTutorialTrainer = true;
         UI_TIME_EVENT_BOX->Tutorial_Start_Newbie_Teacher();
         Profile().uiNewbie->Dismiss();
+        Statusbar_Close_Setting();  // nothing could close it during the demonstration
     }
     UI_LANGUAGE->SetActive(false);
 }

@@ -49,6 +49,9 @@ public:
     void SetButton_Text_MID(Text TEXT);
     void SetButton_Text_CANCEL(Text TEXT);
 
+    // For a message whose OK must not be skipped.
+    void ConfirmOnBackKey() { del_cancel = del_ok; }
+
     void CLICK_OK();
     void CLICK_MID();
     void CLICK_CANCEL();

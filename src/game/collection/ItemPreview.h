@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/Scene.h"
+
+class Sprite;
+
+// The living picture of an item. It is laid out in world units, outside the row of cells, and follows its cell.
+class ItemPreview : public Component {
+public:
+    static constexpr float kHeightInRow = -54;
+    static constexpr Color kNotOwnedTint{0.5f, 0.5f, 0.5f, 1};
+
+    void SetOwner(Node& cell);
+    void SetSelectCircle(bool B) { Object_Select_Circle->SetActive(B); }
+
+    Handle<Node> Object_Owner;  // without one, the preview stays where it was put
+    Handle<Node> Object_Select_Circle;
+
+protected:
+    // Rows scroll in this phase, so following any earlier would lag by a frame.
+    void OnAnimate() override { FollowOwner(); }
+
+    bool IsInView() const;
+    static void Tint(Sprite& sprite, bool owned);
+
+private:
+    void FollowOwner();
+};

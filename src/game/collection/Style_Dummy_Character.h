@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/collection/FighterPreview.h"
+
+// The preview of a character: in its cell of the Collection, or alone on some other screen.
+class Style_Dummy_Character : public FighterPreview {
+public:
+    void SetCharacterType(int ORDER, int INDEX) { Load(ORDER, INDEX); }
+    void SetRandomSide(bool B) { isSIdeRandom = B; }
+    void SetShader_Color() { Tint(*_sprite, true); }
+    void SetShader_Gray() { Tint(*_sprite, false); }
+    void Set_Character_Side_Left();
+    void Set_Character_Side_Right();
+
+    void OnFrame() override;
+
+    Handle<Sprite> _sprite;
+    bool isSIdeRandom = false;  // it turns to a random side before each step
+
+private:
+    void ChooseSide() override;
+};

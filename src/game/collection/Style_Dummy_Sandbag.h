@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/collection/ItemPreview.h"
+
+class SpriteAnimator;
+
+// The preview of a punching bag.
+class Style_Dummy_Sandbag : public ItemPreview {
+public:
+    void SetSandbagType(int ORDER, int TYPE);
+    void SetShader_Color() { Tint(*_sprite, true); }
+    void SetShader_Gray() { Tint(*_sprite, false); }
+
+    void OnFrame() override;
+
+    Handle<Sprite> _sprite;
+    Handle<SpriteAnimator> _animator;
+    int iType = -1;
+    // Requests for a look, served in the next frame.
+    bool isChangeColor = false;
+    bool isChangeGray = false;
+
+private:
+    void Restart();
+};

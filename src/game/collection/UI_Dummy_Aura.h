@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/collection/CollectionCell.h"
+
+class Style_Dummy_Aura;
+
+// An aura's cell in the Collection. It shows a price, but auras are not on sale.
+class UI_Dummy_Aura : public CollectionCell {
+public:
+    void setDummyOrderIndex(int INDEX);
+    void setAvailable(bool B) { SetOwned(B); }
+    void setSelectThisAura();
+    void pressBuyButton();
+    ItemPreview& Preview() const override;
+
+    Handle<Style_Dummy_Aura> styleDummyAura;
+};

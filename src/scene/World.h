@@ -12,8 +12,8 @@ inline constexpr float kFloorY = -51 * kWorldUnitsPerPixel;
 // Sorting orders on the track. Places stay below the underline; runners come in from -19, bags stand three
 // behind their fighter.
 inline constexpr int kOrderUnderline = -25;
-inline constexpr int kOrderMarker = 30;
 inline constexpr int kOrderOpponent = 40;
+inline constexpr int kOrderMarker = 58;  // before the bags, as the next one may take the same slot
 inline constexpr int kOrderFighter = 60;
 
 // Bags, coins, dust, hit effects, auras and the props that fighters drop. Register them before building the world.

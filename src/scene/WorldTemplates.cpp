@@ -17,7 +17,10 @@ using Property = KeyframeClip::Property;
 
 constexpr float kBagHalfWidth = 10;
 constexpr float kCarriedCoinHeight = 32;
+constexpr float kImpactSeconds = 0.05f;
 constexpr float kFlightSeconds = 0.32f;
+// A combo doubles an effect, and even then it must not cover the next bag.
+constexpr float kHitEffectSize = 0.75f;
 
 struct Aura {
     float rate;
@@ -91,14 +94,16 @@ constexpr Prop kProps[] = {
 
 void AddSpinningCoin(Node& node) { AddAnimation(node, "Track/Coin", "Spin", kOrderFighter - 2); }
 
-// Knocked clear of its slot in the very first frame, so that a bag which follows it there can be told from it.
+// It hangs on the fist for a moment, which gives the punch its weight, and is then out of the next bag's way at once.
 KeyframeClip FlyOff(std::string name, SC_Sandbag_Sprite& drawing, float heading) {
     const Handle<Node> node = drawing;
+    const auto track = [&](Property property, float struck, float released, float gone) {
+        return KeyframeClip::Track{node, property, {{0, struck}, {kImpactSeconds, released}, {kFlightSeconds, gone}}};
+    };
     return {.name = std::move(name),
             .length = kFlightSeconds,
-            .tracks = {{node, Property::kX, {{0, heading * 10}, {kFlightSeconds, heading * 330}}},
-                       {node, Property::kY, {{0, 4}, {kFlightSeconds, 120, Ease::kOut}}},
-                       {node, Property::kAngle, {{0, heading * -14}, {kFlightSeconds, heading * -260}}}},
+            .tracks = {track(Property::kX, heading * 3, heading * 12, heading * 330), track(Property::kY, 2, 6, 150),
+                       track(Property::kAngle, heading * -8, heading * -18, heading * -240)},
             .events = {{kFlightSeconds, {&drawing, &SC_Sandbag_Sprite::Gone}}}};
 }
 
@@ -134,6 +139,7 @@ void BuildStepDust(Node& node) {
 
 void BuildHitEffect(Node& node, int index) {
     SpriteAnimator& animator = AddAnimation(node, HitEffectPath(index), "Play", 0);
+    animator.GetSprite().units_per_pixel *= kHitEffectSize;
     animator.on_completed = [](SpriteAnimator& done, const SpriteClip&) { done.SetActive(false); };
     node.Add<SC_ParticleSystemSupport>().arParticleRenderer = {animator.GetSprite()};
 }

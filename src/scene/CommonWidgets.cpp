@@ -58,11 +58,13 @@ void BuildPopup(Node& node) {
     popup.on_filled = [&popup, &window] { FitPopup(popup, *window.FindChild("back")->Get<ImageWidget>()); };
 }
 
-UI_Progressbar& Progressbar(UI_Controller& ui, const std::string& name) {
+// With a `window` size, the spinner and its text stand in a window.
+UI_Progressbar& Progressbar(UI_Controller& ui, const std::string& name, std::optional<Vec2> window = {}) {
     auto& bar = Layer(ui, name, kOrderSpinners, true).Add<UI_Progressbar>();
     bar.Sprite_BG = Blocker(bar, "shade", kBlack.WithAlpha(0.7f)).face;
+    if (window) Image(bar, "window", {.at = {0, -4}, .sprite = "ui_window", .size = *window});
     bar.Rotation_Circle = Spinner(bar, {0, 22});
-    bar.Label_Progressbar_Text = Label(bar, "waiting for", {.at = {0, -10}, .box = {240, 36}, .hidden = true});
+    bar.Label_Progressbar_Text = Label(bar, "waiting for", {.at = {0, -9}, .box = {200, 38}, .hidden = true});
     return bar;
 }
 
@@ -70,13 +72,13 @@ void BuildSpinners(UI_Controller& ui) {
     ui.uiProgressbar = Progressbar(ui, "spinner");
     ui.uiProgressbarServer = Progressbar(ui, "server spinner");
 
-    auto& champs = Progressbar(ui, "championship spinner");
+    auto& champs = Progressbar(ui, "championship spinner", Vec2{220, 112});
     ui.uiProgressbarChamps = champs;
-    auto& cancel = Button(champs, "spinner.cancel", {.at = {0, -44}, .size = {72, 20}, .look = kRed, .caption = true},
+    auto& cancel = Button(champs, "spinner.cancel", {.at = {0, -42}, .size = {72, 20}, .look = kRed, .caption = true},
                           {&champs, &UI_Progressbar::PushProgressbarButton});
     champs.Button_Cancel = cancel;
     champs.Label_Button_Cance_Text = cancel.label;
-    champs.Label_GameVersion = Label(champs, "version", {.at = {0, 50}, .size = kSmall, .color = kDimText});
+    champs.Label_GameVersion = Label(champs, "version", {.at = {0, 41}, .size = kSmall, .color = kDimText});
 }
 
 void BuildToast(UI_Controller& ui) {

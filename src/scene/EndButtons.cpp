@@ -41,8 +41,9 @@ void BuildButtons(UI_Controller& ui) {
     ui.Button_UI_BOT_DailyQuestReward = Group(row, "daily quests", {.hidden = true});
     ui.Button_UI_BOT_QuestReward = Group(row, "quest done", {.hidden = true});
     ui.Button_UI_BOT_QuestReward_NotComplete = Group(row, "quest open", {.hidden = true});
-    ui.Button_Rewarded_AD_Coin = EndButton(row, "end.coin-ad", kYellow, "icon_video", &TD::COIN,
+    ui.Button_Rewarded_AD_Coin = EndButton(row, "end.coin-ad", kYellow, "icon_coin", &TD::FREE,
                                            {&ui, &UI_Controller::PRESS_BUTTON_AD_GET_COIN});
+    Image(*ui.Button_Rewarded_AD_Coin, "video", {.at = {9, 2}, .sprite = "mini_video"});
     ui.Button_Rewarded_AD_Coin->SetActive(Application::BuiltEdition() == Edition::kFree);
     ui.Button_Continue = ContinueButton(ui, row, "icon_heart");
     ui.Button_Rewarded_AD_Continue = ContinueButton(ui, row, "icon_video");
@@ -96,11 +97,22 @@ void BuildReviveOffer(UI_Controller& ui) {
         {&counter, &UI_ContinueCounter::Dismiss});
 }
 
+// Takes over another image's sprite whenever it comes into view.
+class SameSprite : public Component {
+public:
+    Handle<ImageWidget> original;
+
+    void OnShow() override { GetNode().Get<ImageWidget>()->SetSprite(original->SpriteName()); }
+};
+
 void BuildPlaceInfo(UI_Controller& ui) {
     ui.UI_PLACE_UPGRADE_INFO = Layer(ui, "place info", kOrderWindows, true);
-    Node& window = Dialog(*ui.UI_PLACE_UPGRADE_INFO, {210, 112});
+    Node& window = Dialog(*ui.UI_PLACE_UPGRADE_INFO, {240, 112});
     ui.Label_Place_Upgrade_Info_Title = Ribbon(window, {0, 55}, 190);
-    ui.Label_Place_Upgrade_Info = Label(window, "goal", {.at = {0, 9}, .box = {190, 68}});
+    auto& picture = Image(window, "place", {.at = {-88, 9}, .size = {40, 40}});
+    picture.GetNode().Add<SameSprite>().original = ui.Sprite_Place_Upgrade_Info_Button;
+    Image(window, "well", {.at = {24, 9}, .sprite = "ui_inset", .size = {172, 68}});
+    ui.Label_Place_Upgrade_Info = Label(window, "goal", {.at = {24, 9}, .box = {164, 64}});
     Button(window, "place.close",
            {.at = {0, -39}, .size = {66, 20}, .look = kYellow, .source = Translated(&TD::POPUP_OK), .key = Key::kEnter},
            {&ui, &UI_Controller::DismissPlaceUpgradeInfo});

@@ -51,7 +51,7 @@ UI_Gauge& Gauge(Parent parent, float x, float width, std::string_view fill) {
 }
 
 LabelWidget& Nickname(UI_Gauge& gauge) {
-    auto& label = Label(gauge, "nickname", {.at = {0, -11}, .size = kSmall, .box = {60, 0}});
+    auto& label = Label(gauge, "nickname", {.size = kSmall, .box = {58, 0}});
     label.markup = false;
     return label;
 }
@@ -159,9 +159,9 @@ UI_ComboEffect& FloatingText(Node& node, float size, float y) {
 void BuildTrackTexts(UI_Controller& ui) {
     ui.Obj_Playing = Group(*ui.UI_ROOT, "track texts", {.order = kOrderHud});
     for (const char* path : {"Prefab/Text_Effect_Hit", "Prefab/Text_Effect_Combo"}) {
-        Templates::Register(path, [](Node& node) { FloatingText(node, 15, 0); });
+        Templates::Register(path, [](Node& node) { FloatingText(node, 15, -8); });
     }
-    ui.uiComboEffect_Rapid = FloatingText(Group(*ui.Obj_Playing, "rapid", {.hidden = true}), kNormal, 22);
+    ui.uiComboEffect_Rapid = FloatingText(Group(*ui.Obj_Playing, "rapid", {.hidden = true}), kNormal, 12);
     ui.uiComboEffect_Rapid->Label_Combo_Number->color = Color::Hex(0x7df4ff);
     ui.Label_Next_Position =
         Label(PixelSpace(*ui.Obj_Playing), "next position",

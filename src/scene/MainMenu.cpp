@@ -94,16 +94,16 @@ void BuildCorners(UI_Controller& ui) {
     Node& left = PixelSpace(*ui.UI_MENU_PLAY_TOP_LEFT);
     Node& right = PixelSpace(*ui.UI_MENU_PLAY_TOP_RIGHT);
 
-    ui.ObjLightingCrossMarketIcon = Halo(right, {122, 57}, {26, 26});
+    ui.ObjLightingCrossMarketIcon = Halo(right, {87, 57}, {26, 26});
     ui.ObjLightingCrossMarketIcon->SetActive(false);
     ui.Sprite_Play_Tab_CrossmMarketing_Icon_LEFT =
-        PromotionButton(right, "menu.promotion-left", {92, 57}, {&ui, &UI_Controller::PressCrossMarketingIcon_Left});
+        PromotionButton(left, "menu.promotion-left", {-87, 57}, {&ui, &UI_Controller::PressCrossMarketingIcon_Left});
     ui.Sprite_Play_Tab_CrossmMarketing_Icon_RIGHT =
-        PromotionButton(right, "menu.promotion-right", {122, 57}, {&ui, &UI_Controller::PressCrossMarketingIcon_Right});
-    ui.ObjCrossMarketingLighting = Image(right, "sparkle", {.at = {133, 68}, .sprite = "ui_sparkle_03"});
+        PromotionButton(right, "menu.promotion-right", {87, 57}, {&ui, &UI_Controller::PressCrossMarketingIcon_Right});
+    ui.ObjCrossMarketingLighting = Image(right, "sparkle", {.at = {98, 68}, .sprite = "ui_sparkle_03"});
     Swing<TweenAlpha>(*ui.ObjCrossMarketingLighting, 0.0f, 1.0f, 0.7f);
 
-    auto& place = Button(left, "menu.place", {.at = {-86, 57}, .size = {26, 26}, .look = kDark},
+    auto& place = Button(right, "menu.place", {.at = {122, 57}, .size = {26, 26}, .look = kDark},
                          {&ui, &UI_Controller::ShowPlaceUpgradeInfo});
     ui.Sprite_Place_Upgrade_Info_Button = Image(place, "place", {.at = {0, 1}, .size = {20, 20}});
 }

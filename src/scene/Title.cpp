@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr float kButtonsY = -58;
+constexpr float kButtonsY = -63;
 
 Node& TitleFrame(Parent title, const std::string& edition) {
     Node& frame = Group(title, "frame " + edition, {.hidden = true});

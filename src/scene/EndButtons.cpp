@@ -41,8 +41,8 @@ void BuildButtons(UI_Controller& ui) {
     ui.Button_UI_BOT_DailyQuestReward = Group(row, "daily quests", {.hidden = true});
     ui.Button_UI_BOT_QuestReward = Group(row, "quest done", {.hidden = true});
     ui.Button_UI_BOT_QuestReward_NotComplete = Group(row, "quest open", {.hidden = true});
-    ui.Button_Rewarded_AD_Coin = EndButton(row, "end.coin-ad", kYellow, "icon_coin", &TD::FREE,
-                                           {&ui, &UI_Controller::PRESS_BUTTON_AD_GET_COIN});
+    ui.Button_Rewarded_AD_Coin =
+        EndButton(row, "end.coin-ad", kYellow, "icon_coin", &TD::FREE, {&ui, &UI_Controller::PRESS_BUTTON_AD_GET_COIN});
     Image(*ui.Button_Rewarded_AD_Coin, "video", {.at = {9, 2}, .sprite = "mini_video"});
     ui.Button_Rewarded_AD_Coin->SetActive(Application::BuiltEdition() == Edition::kFree);
     ui.Button_Continue = ContinueButton(ui, row, "icon_heart");

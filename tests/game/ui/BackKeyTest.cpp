@@ -14,6 +14,7 @@ struct Road {
 const Road kRoads[] = {
     {"Menu", {}, {"popup.ok", "menu.start", "popup.ok"}},
     {"PlayerPage", {"tab.player"}, {"menu.start"}},
+    {"Collection", {"tab.collection"}, {"menu.start"}},
     {"Shop", {"tab.shop"}, {"menu.start"}},
     {"Language",
      {"tab.player", "status.settings", "settings.language"},

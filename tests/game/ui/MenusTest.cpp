@@ -14,7 +14,7 @@ using testing::ElementsAre;
 using testing::IsSupersetOf;
 
 TEST(Title, OffersTheLoginButtonsAfterTwoAttemptsInVain) {
-    Game game({.driver = {.edition = Edition::kFree}});
+    Game game({.driver = {.edition = Edition::kFree}, .prefs = {{"GUEST_IDNEWBIE_STAGE", 3}}});
     game.MakeVeteran();
     game.SetService("sign-in", "silent");
     game.Click("title.start");

@@ -140,6 +140,26 @@ TEST(PlayFlow, AResultThatArrivesOnTheMenuIsDropped) {
     EXPECT_TRUE(game.CanTap("menu.start"));
 }
 
+TEST(PlayFlow, AMatchStakesTheStreakOffersNoContinueAndGivesTheModeBack) {
+    Game game = AtMainMenu({.profile = {{"PLAY_MODE", 2}, {"CHAMPS_WINNING_STREAK", 3}}});
+    Play().PLAY_MODE = SC_PlayController::PLAY_MODE_CHAMPS;
+    Play().SetPlayType(SC_PlayController::PLAY_TYPE_2_CHAMPS_AI);
+    Play().InitChampsOpponentAIPlayerSetting(0, 2, 0, "Rival", 0, 0, 0, 0, 0, 0, true, 1000, {});
+    Ui().StartPlayingGame_Init();
+    Ui().StartPlayingGame();
+    EXPECT_EQ(game.ProfileInt("TOTAL_CHAMPS_MATCH"), 1);
+    EXPECT_EQ(game.ProfileInt("CHAMPS_WINNING_STREAK"), 0);
+    EXPECT_EQ(Profile().TOTAL_CHAMPS_WINNING_STREAK_BEFORE_WIN_CHECK, 3);
+
+    game.Click("play.give-up");
+    ASSERT_TRUE(game.WaitUntil([&] { return game.FindButton("end.retry").has_value(); }));
+    game.Wait(1);
+    EXPECT_FALSE(game.FindButton("end.continue"));
+    EXPECT_FALSE(game.FindButton("end.leave"));
+    Ui().DO_Playing_Back_To_Main();
+    EXPECT_EQ(game.Track().mode, 2);
+}
+
 TEST(ContinueOffer, ByAdIsForPlaysWorthSaving) {
     Game game = StartedPlay({.driver = {.edition = Edition::kFree},
                              .profile = {{"INFINITY_AD_FREE", 1},

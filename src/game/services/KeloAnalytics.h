@@ -4,7 +4,7 @@
 
 #include "platform/Scene.h"
 
-// Sends analytics events.
+// Reports what players do. Until the service is ready events are dropped, all but the login.
 class KeloAnalytics : public Component {
 public:
     static KeloAnalytics* Ins();
@@ -13,4 +13,9 @@ public:
     void LogEvent(const std::string& NAME, const std::string& PARAMETER, const std::string& VALUE);
     void LogEvent(const std::string& NAME, const std::string& PARAMETER, int VALUE);
     void LogEvent_Login();
+
+    bool isAnalyticsInitialized = false;
+
+protected:
+    void OnWake() override;
 };

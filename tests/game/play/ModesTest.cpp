@@ -143,6 +143,7 @@ TEST(HundredHits, EndsOnExactlyAHundredAndKeepsOnlyTheFastestTime) {
 TEST(NewbieStage, TheSecondHasFixedBagsAndEndsAtItsGoalWithoutRecords) {
     Game game = AtMainMenu({.profile = {{"USER_COIN", 0}}});
     KeloConfig::TUTORIAL_END_HIT_COUNT = 5;
+    Profile().SetNEWBIE_CURRENT_STAGE(1);
     UI_Controller::Ins()->DO_Playing_Start_Normal_Option(102);
     ASSERT_TRUE(game.WaitUntil([&] { return game.Track().running; }));
     std::vector<int> bags;
@@ -161,8 +162,8 @@ TEST(NewbieStage, TheSecondHasFixedBagsAndEndsAtItsGoalWithoutRecords) {
 
 TEST(NewbieStage, TheLastLeadsToTheShop) {
     Game game = AtMainMenu({.profile = {{"USER_COIN", 0}, {"FIRST_GIFT_BOX", 0}}});
+    Profile().SetNEWBIE_CURRENT_STAGE(2);
     UI_Controller::Ins()->DO_Playing_Start_Normal_Option(103);
-    Profile().CURRENT_PLAY_COUNT = 0;  // as for a real newbie, whose plays are not counted yet
     ASSERT_TRUE(game.WaitUntil([&] { return game.Track().running; }));
     TrackBot(game).PlayUntil(20);
     EXPECT_EQ(game.Track().hits, 10);

@@ -3,24 +3,18 @@
 
 #include <benchmark/benchmark.h>
 
+#include "TheGame.h"
 #include "game/data/DB_Aura.h"
 #include "game/data/DB_PlayerGameData.h"
 #include "game/gameplay/SC_PlayController.h"
 #include "game/gameplay/UNIT.h"
 #include "game/ui/UI_Controller.h"
 #include "platform/Time.h"
-#include "support/Game.h"
 #include "support/TrackBot.h"
 
 namespace {
 
 constexpr int kFireAura = 2001;
-
-// A process holds one game, so the benchmarks take turns with it.
-Game& TheGame() {
-    static Game game = AtMainMenu({.profile = {{"HIT_TOP", 5000}, {"MODE_JABJAB_HIT_TOP_V3", 5000}}});
-    return game;
-}
 
 void StartPlay(Game& game, int mode, int aura) {
     DB_PlayerGameData::Ins()->SetCurrentAura_Index(aura);

@@ -22,14 +22,12 @@ namespace {
 constexpr float kCardWidth = 75;
 constexpr float kCardBottom = -50;
 constexpr float kCardTop = 56;
-constexpr float kPlaceCardTop = 26;  // lower, to leave a view of the place behind it
-constexpr float kPodiumY = -29;
-constexpr float kFooterY = -40;
-constexpr Vec2 kFooterSize{69, 15};
+constexpr float kPlaceCardTop = 32;  // lower, to leave a view of the place behind it
+constexpr float kPodiumY = -24;
+constexpr float kFooterY = -39;
+constexpr Vec2 kFooterSize{69, 17};
 constexpr float kPriceScale = 0.58f;  // the cell sets the width of its price in finer units
 
-// From a preview's own origin up to the podium, in world units.
-constexpr float kPodiumHeight = kPodiumY * kWorldUnitsPerPixel - ItemPreview::kHeightInRow;
 constexpr int kOrderCaptions = 202;  // above the hit effects
 
 struct Card {
@@ -43,13 +41,13 @@ struct Card {
 
 constexpr Card kCharacterCard{"character", "ui_card"};
 constexpr Card kSandbagCard{"bag", "ui_card_green"};
-constexpr Card kHitCard{"hit", "ui_card_purple"};
-constexpr Card kAuraCard{"aura", "ui_card_red"};
+constexpr Card kHitCard{"hit", "ui_card_red"};
+constexpr Card kAuraCard{"aura", "ui_card_purple"};
 constexpr Card kPlaceCard{"place", "ui_card", kPlaceCardTop};
 
 void BuildFooter(CollectionCell& cell, Node& captions, const Card& card, Action buy) {
     auto& owned =
-        Image(captions, "owned", {.at = {0, kFooterY}, .sprite = "ui_inset", .size = kFooterSize - Vec2{2, 3}});
+        Image(captions, "owned", {.at = {0, kFooterY}, .sprite = "ui_inset", .size = kFooterSize - Vec2{2, 4}});
     Image(owned, "check", {.sprite = "mini_check"});
 
     auto& button = Button(captions, std::string("collection.buy-") + card.kind,
@@ -90,7 +88,7 @@ LabelWidget& BuildPricedCard(PricedCell& cell, const Card& card, Action select) 
 }
 
 void AddPodium(CollectionCell& cell) {
-    Image(cell, "glow", {.at = {0, 4}, .sprite = "ui_glow", .color = kWhite.WithAlpha(0.25f)});
+    Image(cell, "glow", {.at = {0, 8}, .sprite = "ui_glow", .color = kWhite.WithAlpha(0.25f)});
     Image(cell, "podium", {.at = {0, kPodiumY - 1}, .sprite = "ui_podium"});
 }
 
@@ -111,7 +109,7 @@ void BuildHitCell(Node& node) {
     constexpr float kBurstY = (ItemPreview::kHeightInRow + Style_Dummy_Hit::kBurstHeight) / kWorldUnitsPerPixel;
     auto& cell = node.Add<UI_Dummy_Hit>();
     cell.Label_Hit_Name = BuildPricedCard(cell, kHitCard, {&cell, &UI_Dummy_Hit::SetSelectThisHit});
-    Image(cell, "stage", {.at = {0, 5}, .sprite = "ui_inset", .size = {67, 72}});
+    Image(cell, "stage", {.at = {0, 6}, .sprite = "ui_inset", .size = {67, 70}});
     Image(cell, "target", {.at = {0, std::round(kBurstY)}, .sprite = "collection_target"});
 }
 
@@ -126,7 +124,7 @@ void BuildAuraCell(Node& node) {
 void BuildPlaceCell(Node& node) {
     auto& cell = node.Add<UI_Dummy_Place>();
     cell.Label_Place_Name = BuildPricedCard(cell, kPlaceCard, {&cell, &UI_Dummy_Place::SetSelectThisPlace});
-    cell.Sprite_Place_Icon = Image(cell, "picture", {.at = {8, -10}});
+    cell.Sprite_Place_Icon = Image(cell, "picture", {.at = {0, -9}});
 }
 
 // Its marker is a gold frame round the cell.
@@ -146,22 +144,28 @@ Preview& BuildPreview(Node& node, const Card& card) {
     return preview;
 }
 
+// Where a preview's figure stands. It is a little smaller than on the track, to fit between its name and its price.
+Node& Stand(Node& preview) {
+    return Group(preview, "stand",
+                 {.at = {0, kPodiumY * kWorldUnitsPerPixel - ItemPreview::kHeightInRow}, .scale = 0.75f});
+}
+
 void BuildCharacterPreview(Node& node) {
     auto& preview = BuildPreview<Style_Dummy_Character>(node, kCharacterCard);
-    AddFighterLayers(preview, kPodiumHeight, kOrderPreviews);
+    AddFighterLayers(preview, Stand(node), kOrderPreviews);
     preview._sprite = preview._animator->GetSprite();
 }
 
 void BuildSandbagPreview(Node& node) {
     auto& preview = BuildPreview<Style_Dummy_Sandbag>(node, kSandbagCard);
-    Node& bag = Group(node, "podium", {.at = {0, kPodiumHeight}}).Child("bag");
+    Node& bag = Stand(node).Child("bag");
     preview._sprite = bag.Add<Sprite>();
     preview._sprite->sorting_order = kOrderPreviews;
     preview._animator = bag.Add<SpriteAnimator>();
 }
 
 void BuildAuraPreview(Node& node) {
-    AddFighterLayers(BuildPreview<Style_Dummy_Aura>(node, kAuraCard), kPodiumHeight, kOrderPreviews);
+    AddFighterLayers(BuildPreview<Style_Dummy_Aura>(node, kAuraCard), Stand(node), kOrderPreviews);
 }
 
 }  // namespace

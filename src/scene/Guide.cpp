@@ -63,6 +63,7 @@ protected:
     }
 
 private:
+    static constexpr float kWidestMenuButton = 100;
     static constexpr Rect kOwnFace{-28, -50, 56, 22};
 
     void Frame(Rect box) {
@@ -74,7 +75,8 @@ private:
         const bool from_above = box.Centre().y < 0;
         hand_above_->SetActive(from_above);
         hand_below_->SetActive(!from_above);
-        hand_above_->position.y = size.y / 2;
+        // Above a play button it would hide the track, so it rests on the button, beside the icon.
+        hand_above_->position = size.x > kWidestMenuButton ? Vec3{size.x / 3, -8, 0} : Vec3{0, size.y / 2, 0};
         hand_below_->position.y = -size.y / 2;
         caption->position.y = (size.y / 2 + 32) * (from_above ? 1 : -1);
     }

@@ -6,6 +6,7 @@
 
 #include "platform/Layout.h"
 
+inline constexpr int kOrderInsideFrame = kOrderFrame - 10;  // for a picture that hides the menus and the bars
 inline constexpr Color kGuideShade = kShade.WithAlpha(0.6f);
 
 // Gives an overlay its sorting order and returns its pixel space. `scale` is what its spawner gives it.

@@ -18,15 +18,15 @@ Node& BuildHint(Node& space, std::string TextFields::*advice, const std::string&
     ActOnPress(Cover(page, wrong_button, std::move(wrong)));
     ActOnPress(PointAt(page, right_button, std::move(right), kClear));
     Label(page, "advice",
-          {.at = {0, 32}, .size = 9, .box = {250, 0}, .color = kGoldText, .source = Translated(advice)});
+          {.at = {0, 35}, .size = 9, .box = {250, 0}, .color = kGoldText, .source = Translated(advice)});
     return page;
 }
 
 // A line under the passion gauge. Its plate comes and goes with it.
 LabelWidget& BuildCaption(Node& space) {
-    auto& label = Label(space, "guide", {.at = {3, 49}, .size = 7, .box = {150, 17}, .hidden = true});
+    auto& label = Label(space, "guide", {.at = {3, 50}, .size = kSmall, .box = {152, 13}, .hidden = true});
     Image(Group(label, "behind", {.order = kOrderOverlays - 1}), "plate",
-          {.sprite = "ui_bubble_dark", .size = {160, 20}});
+          {.sprite = "ui_bubble_dark", .size = {160, 17}});
     return label;
 }
 
@@ -73,11 +73,11 @@ void ArriveLate(Node& node) {
 }
 
 void BuildFinalPage(Guide& guide, Node& space) {
-    Node& page = Group(space, "rules", {.hidden = true});
+    Node& page = Group(space, "rules", {.order = kOrderInsideFrame, .hidden = true});
     guide.Obj_Page_Text_Final = page;
     ArriveLate(page);
     Blocker(page, "backdrop", kShade.WithAlpha(1));
-    Image(page, "window", {.at = {0, 10}, .sprite = "ui_window", .size = {276, 134}});
+    Image(page, "window", {.at = {0, 10}, .sprite = "ui_window", .size = {274, 134}});
     Ribbon(page, {0, 76}, 140, Translated(&TD::TUTORIAL));
 
     float y = 57;

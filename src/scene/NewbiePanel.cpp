@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kOrderRoad = kOrderFrame - 10;  // over the menus, inside the frame
 constexpr float kRoadY = -40;
 
 UI_Newbie::StepWidgets BuildStep(UI_Newbie& panel, int index, void (UI_Newbie::*press)()) {
@@ -31,10 +30,10 @@ UI_Newbie::StepWidgets BuildStep(UI_Newbie& panel, int index, void (UI_Newbie::*
 
 void BuildNewbiePanel(UI_Controller& ui) {
     auto& panel = Layer(ui, "newbie panel", kOrderNewbie, true).Add<UI_Newbie>();
-    Node& scenery = Group(panel, "scenery", {.order = kOrderRoad});
+    Node& scenery = Group(panel, "scenery", {.order = kOrderInsideFrame});
     Image(scenery, "road", {.at = {0, 10}, .sprite = "newbie_road"});
     Image(scenery, "deck", {.at = {0, kDeckY}, .sprite = "ui_bar", .size = {288, 36}});
-    panel.st = LoneFighter(panel, {0, kRoadY}, kOrderRoad + 2);
+    panel.st = LoneFighter(panel, {0, kRoadY}, kOrderInsideFrame + 2);
     panel.st->Set_Character_Side_Right();
     panel.st->fDelayAction_Max = 2;
 

@@ -83,10 +83,10 @@ void BuildAttendanceGuide(Node& node) {
 }
 
 LabelWidget& PunchHint(Node& page, float x) {
-    Node& hint = Group(page, "hint", {.at = {x, -62}});
+    Node& hint = Group(page, "hint", {.at = {x, -80}});
     Hand(hint, true);
-    auto& bubble = Image(hint, "bubble", {.at = {0, 36}, .sprite = "ui_bubble_dark", .size = {76, 18}});
-    return Label(bubble, "hint", {.box = {68, 15}});
+    auto& bubble = Image(hint, "bubble", {.at = {-x / 4, 33}, .sprite = "ui_bubble_dark", .size = {76, 16}});
+    return Label(bubble, "hint", {.box = {68, 13}});
 }
 
 void BuildJabJabGuide(Node& node) {
@@ -104,8 +104,8 @@ void BuildJabJabGuide(Node& node) {
 
     // This page lies over the play, and lets its touches through.
     guide.Obj_Manual_3 = Group(space, "the two punches", {.hidden = true});
-    guide.Label_Manual_Attack_Left = PunchHint(*guide.Obj_Manual_3, -96);
-    guide.Label_Manual_Attack_Right = PunchHint(*guide.Obj_Manual_3, 96);
+    guide.Label_Manual_Attack_Left = PunchHint(*guide.Obj_Manual_3, -116);
+    guide.Label_Manual_Attack_Right = PunchHint(*guide.Obj_Manual_3, 116);
 }
 
 void BuildRealPlayGuide(Node& node) {

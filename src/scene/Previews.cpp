@@ -3,9 +3,9 @@
 #include "game/collection/Style_Dummy_Character.h"
 #include "platform/Sprites.h"
 
-void AddFighterLayers(FighterPreview& preview, float height, int order) {
+void AddFighterLayers(FighterPreview& preview, Node& stand, int order) {
     const auto layer = [&](std::string name, int layer_order) -> SpriteAnimator& {
-        Node& node = Group(preview, std::move(name), {.at = {0, height}});
+        Node& node = stand.Child(std::move(name));
         node.Add<Sprite>().sorting_order = layer_order;
         return node.Add<SpriteAnimator>();
     };
@@ -17,7 +17,7 @@ void AddFighterLayers(FighterPreview& preview, float height, int order) {
 Style_Dummy_Character& LoneFighter(Parent parent, Vec2 feet, int order, float scale) {
     auto& fighter =
         Group(parent, "fighter", {.at = feet, .scale = scale / kWorldUnitsPerPixel}).Add<Style_Dummy_Character>();
-    AddFighterLayers(fighter, 0, order);
+    AddFighterLayers(fighter, fighter.GetNode(), order);
     fighter._sprite = fighter._animator->GetSprite();
     return fighter;
 }

@@ -9,5 +9,5 @@ class Style_Dummy_Character;
 // It takes the sorting orders from `order` - 1 (its shadow) to `order` + 1 (its hit effect).
 Style_Dummy_Character& LoneFighter(Parent parent, Vec2 feet, int order, float scale = 1);
 
-// Gives a preview its body, shadow and dash, standing `height` world units above it.
-void AddFighterLayers(FighterPreview& preview, float height, int order);
+// Gives a preview its body, shadow and dash, with their feet on `stand`.
+void AddFighterLayers(FighterPreview& preview, Node& stand, int order);

@@ -83,7 +83,7 @@ void FighterPreview::StartPunch() {
 void FighterPreview::ShowHitEffect() const {
     constexpr float kTrackFloor = -51 * kWorldUnitsPerPixel;
     const auto [reach, height] = arHitPos.at(iAttack_Type);
-    const float size = std::abs(GetNode().WorldScale().y);
+    const float size = std::abs(_animator->GetNode().WorldScale().y);
     const Vec3 from_feet{_side == UNIT::SIDE::LEFT ? -reach : reach, height - kTrackFloor, 0};
     const Vec3 fist = _animator->GetNode().WorldPosition() + from_feet * size;
 

@@ -1,5 +1,6 @@
 #include "game/data/DB_PlayerGameData.h"
 
+#include "game/collection/Overlay.h"
 #include "game/data/DB_Character.h"
 #include "game/data/DB_Hit.h"
 #include "game/data/DB_Pattern.h"
@@ -19,7 +20,6 @@
 #include "game/ui/UI_MenuPlay.h"
 #include "game/ui/UI_PopUp.h"
 #include "platform/Prefs.h"
-#include "platform/Templates.h"
 
 using namespace profile_keys;
 
@@ -48,11 +48,7 @@ void ShowShopBenefitIfDue() {
     const double now = GControl::GetTimeNowSec();
     if (Prefs::GetDouble(kShopBenefitKey) >= now) return;
     Prefs::SetDouble(kShopBenefitKey, now + kShopBenefitPause);
-    const std::string path = std::string(UNIT::PATH_PREFAB) + "UI_Manual_SHOP_BENEFIT";
-    if (Node* overlay = Templates::Instantiate(path, *UI_Controller::Ins()->GetUI_Root())) {
-        overlay->position = {};
-        overlay->scale = {36.7f, 36.7f, 1};
-    }
+    OpenOverlay("UI_Manual_SHOP_BENEFIT", {kLargeOverlayScale, kLargeOverlayScale});
 }
 
 void ShowStartReminder(DB_PlayerGameData& profile) {

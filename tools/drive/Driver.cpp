@@ -156,7 +156,8 @@ TrackState Driver::Track() {
     const auto* play = Scene::Find<SC_PlayController>();
     if (!play || !play->playerController_1) return {};
     const SC_PlayerController& run = *play->playerController_1;
-    const bool on_row = play->PLAY_MODE == SC_PlayController::PLAY_MODE_JABJAB && run.SANDBAG_POS >= 0 && run.player->iSandbagArrayOrderCurrent >= 0;
+    const bool on_row = play->PLAY_MODE == SC_PlayController::PLAY_MODE_JABJAB && run.SANDBAG_POS >= 0 &&
+                        run.player->iSandbagArrayOrderCurrent >= 0;
     return {.running = run.bStartGameStatus,
             .dead = run.player->isDie,
             .type = play->PLAY_TYPE,

@@ -18,6 +18,14 @@ void LetComeWithin(Game& game, const SC_Sandbag& runner, float distance) {
     game.WaitUntil([&] { return std::abs(runner.GetNode().position.x) < distance; });
 }
 
+Game StartedNewbieStage(int number) {
+    Game game = AtMainMenu({.profile = {{"NEWBIE_STAGE", number - 1}, {"USER_COIN", 0}, {"FIRST_GIFT_BOX", 0}}});
+    game.Click("newbie.step-" + std::to_string(number));
+    game.Click("popup.ok");
+    game.WaitUntil([&] { return game.Track().running; });
+    return game;
+}
+
 }  // namespace
 
 TEST(JabJab, CountsHitsWithoutScoreAndKillsAPunchToTheEmptySide) {
@@ -141,11 +149,7 @@ TEST(HundredHits, EndsOnExactlyAHundredAndKeepsOnlyTheFastestTime) {
 }
 
 TEST(NewbieStage, TheSecondHasFixedBagsAndEndsAtItsGoalWithoutRecords) {
-    Game game = AtMainMenu({.profile = {{"USER_COIN", 0}}});
-    KeloConfig::TUTORIAL_END_HIT_COUNT = 5;
-    Profile().SetNEWBIE_CURRENT_STAGE(1);
-    UI_Controller::Ins()->DO_Playing_Start_Normal_Option(102);
-    ASSERT_TRUE(game.WaitUntil([&] { return game.Track().running; }));
+    Game game = StartedNewbieStage(2);
     std::vector<int> bags;
     while (!game.Track().dead && bags.size() < 9) {
         bags.push_back(game.Track().bag);
@@ -161,10 +165,7 @@ TEST(NewbieStage, TheSecondHasFixedBagsAndEndsAtItsGoalWithoutRecords) {
 }
 
 TEST(NewbieStage, TheLastLeadsToTheShop) {
-    Game game = AtMainMenu({.profile = {{"USER_COIN", 0}, {"FIRST_GIFT_BOX", 0}}});
-    Profile().SetNEWBIE_CURRENT_STAGE(2);
-    UI_Controller::Ins()->DO_Playing_Start_Normal_Option(103);
-    ASSERT_TRUE(game.WaitUntil([&] { return game.Track().running; }));
+    Game game = StartedNewbieStage(3);
     TrackBot(game).PlayUntil(20);
     EXPECT_EQ(game.Track().hits, 10);
     EXPECT_EQ(Profile().COIN(), 150);

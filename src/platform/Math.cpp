@@ -32,6 +32,7 @@ Rect Affine::BoundsOf(Rect rect) const {
 
 int TruncateToInt(double value) { return Saturated<int>(value); }
 int64_t TruncateToLong(double value) { return Saturated<int64_t>(value); }
+int ClampToInt(int64_t value) { return Saturated<int>(static_cast<double>(value)); }
 int RoundToInt(double value) { return Saturated<int>(std::nearbyint(value)); }
 
 float Eased(Ease ease, float t) {

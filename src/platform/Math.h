@@ -89,6 +89,7 @@ constexpr Color Lerp(Color a, Color b, float t) {
 // Conversions that are defined for every input: they saturate, and NaN gives 0.
 int TruncateToInt(double value);
 int64_t TruncateToLong(double value);
+int ClampToInt(int64_t value);
 int RoundToInt(double value);  // half to even
 
 enum class Ease { kLinear, kIn, kOut, kInOut, kOutBack, kStep };

@@ -25,8 +25,13 @@ void BuildUi(Node& root) {
     BuildCollection(ui);
     BuildNewbiePanel(ui);
     BuildCoinBox(ui);
-    BuildQuests(ui);
+    BuildAttendance(ui);
+    BuildDailyQuests(ui);
+    BuildNormalQuest(ui);
+    BuildPlayTimeBox(ui);
     BuildShop(ui);
+    BuildGiftBox(ui);
+    BuildReferral(ui);
     BuildRankingPage(ui);
     BuildChampsMenu(ui);
 

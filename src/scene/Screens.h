@@ -17,8 +17,13 @@ void BuildSettings(UI_Controller& ui);
 void BuildCollection(UI_Controller& ui);
 void BuildNewbiePanel(UI_Controller& ui);
 void BuildCoinBox(UI_Controller& ui);
-void BuildQuests(UI_Controller& ui);
+void BuildAttendance(UI_Controller& ui);
+void BuildDailyQuests(UI_Controller& ui);
+void BuildNormalQuest(UI_Controller& ui);
+void BuildPlayTimeBox(UI_Controller& ui);
 void BuildShop(UI_Controller& ui);
+void BuildGiftBox(UI_Controller& ui);
+void BuildReferral(UI_Controller& ui);
 void BuildRankingPage(UI_Controller& ui);
 void BuildChampsMenu(UI_Controller& ui);
 

@@ -13,12 +13,12 @@ namespace {
 
 const PrefValues kVeteranProfile = {
     {"NEWBIE_STAGE", 3},   {"HIT_TOP", 50},     {"PLAYING_TOTAL_COUNT_NORMAL", 10},
-    {"FIRST_GIFT_BOX", 2}, {"GAME_REVIEW", 10},
+    {"FIRST_GIFT_BOX", 2}, {"GAME_REVIEW", 10}, {"DIFF_TIME_EVENT_BOX_CLIENT_AND_SERVER_TIME", 0.0},
 };
 
 const PrefValues kVeteranDevice = {
     {"MANUAL_ANOTHER_MODE", 1},
-    {"MANUAL_ATTENDANCE_OPEN", 1},
+    {"MANUAL_ATTENDANCE_OPEN", 2},
     {"MANUAL_FIRST_IN_STYLE", 1},
     {"MANUAL_START_PLAY_REAL", 1},
     {"MANUAL_TIME_EVENT_BOX_OPEN", 1},
@@ -49,7 +49,11 @@ SC_PlayerController& OwnRun() { return *SC_PlayController::Ins()->playerControll
 }  // namespace
 
 Game::Game(const GameSetup& setup)
-    : Driver(setup.driver), account_(AccountOf(setup)), guest_(setup.guest), bags_(setup.bags) {
+    : Driver(setup.driver),
+      account_(AccountOf(setup)),
+      started_at_(setup.driver.now),
+      guest_(setup.guest),
+      bags_(setup.bags) {
     FailOnMissingAssets();
     if (guest_) Prefs::SetInt("BEFORE_LOGIN_STATE", kLoginStateGuest);
     for (const auto& [key, value] : setup.prefs) Prefs::Set(key, value);
@@ -58,6 +62,7 @@ Game::Game(const GameSetup& setup)
 
 void Game::MakeVeteran() {
     PrefValues values = kVeteranDevice;
+    values[ProfileKey("ATTENDANCE_DATETIME_V1")] = started_at_;
     for (const auto& [key, value] : kVeteranProfile) values[ProfileKey(key)] = value;
     for (const auto& [key, value] : values) {
         if (!Prefs::HasKey(key)) Prefs::Set(key, value);
@@ -76,6 +81,7 @@ void Game::EnterMenu() {
     };
     if (!WaitUntil(takes_touches)) GiveUp(*this, "the main menu");
     if (FindButton("popup.cancel")) Click("popup.cancel");
+    if (FindButton("attendance.close")) Click("attendance.close");
     Wait(0.5);
 }
 

@@ -34,10 +34,10 @@ public:
     // A new player's game, not booted yet.
     explicit Game(const GameSetup& setup = {});
 
-    // Puts the player past the newbie stages and every once-only hint, with a best of 50 hits.
-    // Values that are stored already stay.
+    // Puts the player past the newbie stages and every once-only hint, with a best of 50 hits
+    // and today's attendance claimed. Values that are stored already stay.
     void MakeVeteran();
-    // From the title until the menu takes touches; a reminder to save is declined.
+    // From the title until the menu takes touches; a reminder to save and the attendance are declined.
     void EnterMenu();
     // From the main menu until the countdown is over.
     void StartPlay();
@@ -76,6 +76,7 @@ private:
     bool IsBagInReach();
 
     std::string account_;
+    std::string started_at_;
     bool guest_;
     std::vector<int> bags_;
 };

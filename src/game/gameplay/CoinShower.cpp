@@ -7,8 +7,7 @@
 
 void ShowerCoins(int coins, float seconds) {
     constexpr float kTickInterval = 0.0333f;
-    DB_PlayerGameData& profile = *DB_PlayerGameData::Ins();
-    profile.SetCOIN(profile.COIN() + coins);
+    DB_PlayerGameData::Ins()->AddCoins(coins);
 
     UI_EventTimeBox& coin_box = *UI_Controller::Ins()->UI_TIME_EVENT_BOX;
     coin_box.ShowParticleCoinGenerating();

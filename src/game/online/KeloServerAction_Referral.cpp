@@ -35,11 +35,11 @@ void Pay(int amount) {
     UI_EventTimeBox& effects = *UI_Controller::Ins()->UI_TIME_EVENT_BOX;
     const float seconds = EffectSeconds(amount);
     if (PaysDiamonds()) {
-        profile.SetDIAMOND(Bounded(int64_t{profile.DIAMOND()} + amount));
+        profile.AddDiamonds(amount);
         effects.ShowParticleDiamond();
         effects.DismissParticleDiamond_Do(seconds);
     } else {
-        profile.SetCOIN(Bounded(int64_t{profile.COIN()} + amount));
+        profile.AddCoins(amount);
         effects.ShowParticleCoinGenerating();
         effects.DismissParticleCoinGenerating_Do(seconds);
     }

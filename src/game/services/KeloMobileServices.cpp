@@ -70,8 +70,7 @@ void KeloMobileServices::ResetNormalNotifications() {
     Reminders::Get().ClearAllDelivered();
     Reminders::Get().CancelAllPending();
     StartRoutine(PushLocalNotification_NormalDay());
-    // This type of check asks for the reminders of the coin box and the attendance.
-    StartRoutine(Ui().UI_TIME_EVENT_BOX->CheckBoxAvailable(2, 3, false, 0));
+    StartRoutine(Ui().UI_TIME_EVENT_BOX->CheckBoxAvailable(2, UI_EventTimeBox::kScheduleReminders, false, 0));
 }
 
 Routine KeloMobileServices::PushLocalNotification_NormalDay() {

@@ -25,11 +25,6 @@ constexpr int kShadowBehindMenus = -10;
 constexpr int kShadowAboveMenus = 100;
 constexpr int kTooSkilledForCollectionTour = 31;
 
-// Values of FLAG_TUTORAL that the play menu picks up.
-constexpr int kAttendanceGuideDue = 1;
-constexpr int kAttendanceGuideDone = 2;
-constexpr int kJabJabInvitationDue = 10;
-
 void Park(UI_Move_To_Target& panel, Vec3 at) { panel.GetNode().position = at; }
 
 void ParkHidden(UI_Move_To_Target& panel, Vec3 at) {

@@ -62,6 +62,11 @@ public:
     static constexpr int TAB_PLAY_PVP = 3;
     static constexpr int TAB_PLAY_PVP_END = 4;
 
+    // Values of FLAG_TUTORAL that the play menu picks up.
+    static constexpr int kAttendanceGuideDue = 1;
+    static constexpr int kAttendanceGuideDone = 2;
+    static constexpr int kJabJabInvitationDue = 10;
+
     // Where panels rest.
     static constexpr Vec3 TARGET_POS_LEFT_1{-60000, 0, 0};
     static constexpr Vec3 TARGET_POS_LEFT{-30000, 0, 0};

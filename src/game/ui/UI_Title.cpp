@@ -122,7 +122,8 @@ void UI_Title::HandOverToMenu() {
     Ui().SetTouchBlock(kStartTouchBlock, 0);
     // The check may wait for the server, so it runs on the coin box, which outlives the title.
     UI_EventTimeBox& coin_box = *Ui().UI_TIME_EVENT_BOX;
-    coin_box.StartRoutine(coin_box.CheckBoxAvailable(1000, 11, false, 0));
+    coin_box.StartRoutine(
+        coin_box.CheckBoxAvailable(UI_EventTimeBox::kCallerTitle, UI_EventTimeBox::kStartUp, false, 0));
     DB_PlayerGameData::InitFinished = true;
     uiDestroy->DestroyDelay_Sec_1();
     isStartDone = true;

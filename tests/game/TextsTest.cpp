@@ -1,10 +1,14 @@
+#include "game/rewards/UI_MenuShop.h"
 #include "game/texts/TD.h"
 #include "platform/Config.h"
+#include "platform/Widgets.h"
 #include "support/Game.h"
 
 namespace {
 
+using testing::Contains;
 using testing::EndsWith;
+using testing::IsSupersetOf;
 
 int StoredLanguage() { return Prefs::GetInt("GAME_LANGUAGE", -1); }
 
@@ -59,6 +63,29 @@ TEST(Texts, EveryTableFillsEveryTextAndLeavesNothingBehind) {
         td.ResetLanguage(static_cast<TD::LANGUAGE_TYPE>(code), true);
         EXPECT_EQ(std::ranges::count_if(td.AllTexts(), &std::string::empty), 0) << code;
         EXPECT_THAT(td.MESSAGE_SERVER_CONNECTION_FAIL, EndsWith("help@ring.example")) << code;
+    }
+}
+
+TEST(Texts, ASwitchRewritesTheMenusTheCollectionAndThePrices) {
+    struct Switch {
+        TD::LANGUAGE_TYPE language;
+        const char* price;
+    };
+    Game game = AtMainMenu();
+    TD& td = *TD::Ins();
+    for (const auto& [language, price] : {Switch{TD::KOR, "5,500원"}, Switch{TD::POL, "$ 4.99"}}) {
+        SCOPED_TRACE(TD::LanguageName(language));
+        td.ResetLanguage(language, false);
+        game.Click("tab.play");
+        game.Wait(1);
+        EXPECT_THAT(game.Texts(), IsSupersetOf({td.MAIN_BUTTON_PLAYER, td.MAIN_BUTTON_STYLE, td.MAIN_BUTTON_PLAY,
+                                                td.MAIN_BUTTON_SHOP, td.START_PLAY, td.CHAMPS}));
+        game.Click("tab.collection");
+        game.Wait(1);
+        EXPECT_THAT(game.Texts(), Contains(td.CharacterName(0)));
+        game.Click("tab.shop");
+        game.Wait(1);
+        EXPECT_EQ(UI_MenuShop::Ins()->Label_Text_Diamond_Price_500->Text(), price);
     }
 }
 

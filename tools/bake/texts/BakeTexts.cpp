@@ -17,10 +17,6 @@ void BakeTexts(const Job& job) {
     const TextTable english = ReadTable(FileOf(kLanguages.front(), job));
     std::string tables = TablesPrologue();
     for (const Language& language : kLanguages) {
-        if (!std::filesystem::exists(FileOf(language, job))) {  // UNBUILT: goes when all sixteen files exist
-            tables += TableSource(language.code, english, english);
-            continue;
-        }
         const TextTable table = ReadTable(FileOf(language, job));
         CheckTexts(table, language, english);
         tables += TableSource(language.code, table, english);

@@ -5,12 +5,14 @@
 #include "app/CommandLine.h"
 #include "app/Setup.h"
 #include "app/Wiring.h"
+#include "desktop/DesktopClipboard.h"
 #include "desktop/DesktopLinkOpener.h"
 #include "desktop/FramePacer.h"
 #include "desktop/Speaker.h"
 #include "desktop/WindowEvents.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
+#include "standins/DesktopNotifier.h"
 
 namespace {
 
@@ -22,6 +24,8 @@ void RunUntilClosed(const Options& options) {
     WindowEvents events(*game.display.Window());
     Installed<Speaker> speaker;
     Installed<DesktopLinkOpener> link_opener;
+    Installed<DesktopClipboard> clipboard;
+    Installed<DesktopNotifier> notifier;
     Random::Seed(std::random_device()());
     game.Boot();
 

@@ -8,7 +8,12 @@
 #include "desktop/FolderLock.h"
 #include "desktop/SqliteStore.h"
 #include "server/HttpServer.h"
+#include "standins/HouseAds.h"
+#include "standins/LocalAnalytics.h"
 #include "standins/LocalGameService.h"
+#include "standins/LocalReminders.h"
+#include "standins/LocalShareSheet.h"
+#include "standins/LocalStore.h"
 
 // One game with its display, store, network and outside services, the same for players and for the driver.
 // A process can run only one, since the game keeps class-wide state.
@@ -32,6 +37,11 @@ public:
     std::unique_ptr<server::HttpServer> own_server;
     Installed<CurlTransport> http;
     Installed<LocalGameService> game_service;
+    Installed<LocalAnalytics> analytics{options.data / "analytics.log"};
+    Installed<HouseAds> ads;
+    Installed<LocalStore> app_store;
+    Installed<LocalReminders> reminders;
+    Installed<LocalShareSheet> share_sheet;
 
 private:
     void FollowScreenSize();

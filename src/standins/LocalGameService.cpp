@@ -31,9 +31,6 @@ constexpr AchievementRow kAchievements[] = {
     {"Total coins", {1, 1000, 10'000, 1'000'000}},
 };
 
-constexpr Color kSheet = Color::Hex(0x2a2f55);
-constexpr Color kWell = Color::Hex(0x1b1d3a);
-
 // The server knows an account by its id alone, so it must not be guessable.
 std::string RandomText() {
     std::random_device random;
@@ -89,7 +86,7 @@ void LocalGameService::ShowAchievements() {
     const auto& ids = Config::List("game_service.achievements");
     size_t index = 0;
     for (float y = 33; const auto& [title, goals] : kAchievements) {
-        Image(sheet, "row", {.at = {0, y}, .size = {248, 22}, .color = kWell});
+        Image(sheet, "row", {.at = {0, y}, .sprite = "ui_inset", .size = {248, 22}});
         Label(sheet, "title", {.at = {-119, y}, .box = {58, 0}, .align = Align::kLeft, .text = title});
         for (float x = -34; const int goal : goals) {
             AddBadge(sheet, {x, y}, goal, IsSignedIn() && index < ids.size() && Prefs::GetBool(KeyOf(ids[index])));
@@ -103,7 +100,7 @@ void LocalGameService::ShowAchievements() {
 void LocalGameService::ShowLeaderboard() {
     Node& sheet = OpenSheet("Leaderboard");
     const int64_t best = IsSignedIn() ? Prefs::GetLong(KeyOf(Config::Text("game_service.leaderboard"))) : 0;
-    Image(sheet, "well", {.at = {0, -3}, .size = {248, 94}, .color = kWell});
+    Image(sheet, "well", {.at = {0, -3}, .sprite = "ui_inset", .size = {248, 94}});
     Label(sheet, "board", {.at = {0, 22}, .color = kDimText, .text = "Most hits on this computer"});
     Label(sheet, "best",
           {.at = {0, -6}, .size = 2 * kHuge, .color = kGoldText, .text = best > 0 ? Grouped(best) : "-"});
@@ -111,14 +108,10 @@ void LocalGameService::ShowLeaderboard() {
 
 Node& LocalGameService::OpenSheet(const std::string& title) {
     const Action close = [this] { screen_.Close(); };
-    Node& sheet = screen_.Open("game-service", kShade, close);
-    Image(sheet, "rim", {.size = {262, 156}, .color = kTextOutline});
-    Image(sheet, "sheet", {.size = {258, 152}, .color = kSheet});
-    Label(sheet, "heading",
-          {.at = {-122, 60}, .size = kLarge, .align = Align::kLeft, .color = kGoldText, .text = title});
+    Node& sheet = screen_.OpenWindow("game-service", title, {268, 156}, close);
     const std::string who = IsSignedIn() ? name_ : "Not signed in";
-    Label(sheet, "account", {.at = {122, 60}, .box = {130, 0}, .align = Align::kRight, .text = who}).markup = false;
+    Label(sheet, "account", {.at = {0, 55}, .box = {240, 0}, .color = kGoldText, .text = who}).markup = false;
 
-    Button(sheet, "game-service.close", {.at = {0, -63}, .look = kBlue, .text = "Close", .key = Key::kEnter}, close);
+    Button(sheet, "game-service.close", {.at = {0, -62}, .look = kBlue, .text = "Close", .key = Key::kEnter}, close);
     return sheet;
 }

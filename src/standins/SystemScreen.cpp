@@ -18,6 +18,11 @@ Node& SystemLayer(std::string name) {
     return Group(Scene::Root(), std::move(name), {.scale = kWorldUnitsPerPixel, .order = kOrderSystem});
 }
 
+// What is posted during the input still arrives in the same frame.
+void AfterThisFrame(Action answer) {
+    Engine::Post([answer] { Engine::Post(answer); });
+}
+
 Node& SystemScreen::Open(std::string name, Color shade, Action on_back_key) {
     if (layer_) layer_->DestroyNow();
     layer_ = SystemLayer(std::move(name));
@@ -27,7 +32,18 @@ Node& SystemScreen::Open(std::string name, Color shade, Action on_back_key) {
     return *layer_;
 }
 
+Node& SystemScreen::OpenWindow(std::string name, std::string title, Vec2 size, Action on_back_key) {
+    Node& window = Open(std::move(name), kShade, std::move(on_back_key));
+    const Vec2 top{0, size.y / 2 - 2};
+    Image(window, "back", {.sprite = "ui_window", .size = size});
+    Image(window, "ribbon", {.at = top, .sprite = "ui_ribbon_blue", .size = {124, 18}});
+    Label(window, "heading", {.at = top + Vec2{0, 2}, .box = {94, 0}, .text = std::move(title)});
+    return window;
+}
+
 // The game stays frozen to the end of this frame, so it never sees the key that closed the screen.
-void SystemScreen::Close() {
-    if (layer_) layer_->Destroy();
+bool SystemScreen::Close() {
+    if (!layer_ || layer_->IsDoomed()) return false;
+    layer_->Destroy();
+    return true;
 }

@@ -31,6 +31,11 @@ struct Recorder : Outward {
     std::vector<Json> events;
 };
 
+// Leaves the user's own clipboard alone.
+struct PrivateClipboard : Clipboard {
+    bool SetText(const std::string&) override { return true; }
+};
+
 // The device's and the server's wall clocks, which run with the frames.
 struct Clocks {
     double Now(double shift) const { return start + static_cast<double>(frames) / kFramesPerSecond + shift; }
@@ -102,6 +107,7 @@ struct Driver::Rig {
     Clocks clocks;
     std::optional<TempFolder> folder;
     Installed<Recorder> recorder;
+    Installed<PrivateClipboard> clipboard;
     Wiring game;
     std::optional<WindowEvents> window_events;
     std::optional<FramePacer> pacer;

@@ -17,6 +17,10 @@ constexpr Switch kSwitches[] = {
     {"sign-in", "ok", [](Wiring& game) { game.game_service.answer = SignIn::kAccept; }},
     {"sign-in", "refuse", [](Wiring& game) { game.game_service.answer = SignIn::kRefuse; }},
     {"sign-in", "silent", [](Wiring& game) { game.game_service.answer = SignIn::kNever; }},
+    {"ads", "fill", [](Wiring& game) { game.ads.fills = true; }},
+    {"ads", "none", [](Wiring& game) { game.ads.fills = false; }},
+    {"store", "ok", [](Wiring& game) { game.app_store.failure.reset(); }},
+    {"store", "fail", [](Wiring& game) { game.app_store.failure = PurchaseFailure::kPaymentDeclined; }},
 };
 
 }  // namespace

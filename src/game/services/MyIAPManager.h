@@ -1,14 +1,27 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-// Buys from the store and grants what was bought. OS_Support owns it.
-class MyIAPManager {
+#include "platform/Store.h"
+
+// The store's one listener: it grants what was bought and explains what failed. OS_Support owns it.
+class MyIAPManager final : public StoreListener {
 public:
+    // May be called again, as after a failure.
     void Init();
 
-    // Only once isInitiated.
-    void InitiatePurchase(const std::string& product_id);
+    void OnInitializeFailed(StoreFailure reason) override;
+    PurchaseProcessing ProcessPurchase(const std::string& product_id) override { return ItemGranted(product_id); }
+    void OnPurchaseFailed(const std::string& product_id, PurchaseFailure reason) override;
+    void OnInitialized(StoreController& store) override;
 
+    // Any product, even an unknown one, also ends the ads for good.
+    PurchaseProcessing ItemGranted(const std::string& product_id);
+
+    StoreController* controller = nullptr;  // there once isInitiated
     bool isInitiated = false;
+
+private:
+    std::vector<std::string> catalog;
 };

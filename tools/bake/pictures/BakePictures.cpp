@@ -8,6 +8,7 @@
 
 #include "bake/Bake.h"
 #include "bake/pictures/ContactSheet.h"
+#include "bake/pictures/Gif.h"
 #include "bake/pictures/Painter.h"
 
 namespace bake {
@@ -111,6 +112,9 @@ private:
             const PackedSheet packed = Pack(sheet);
             WriteIfChanged(pictures_ / (sheet.path + ".png"), packed.png);
             WriteIfChanged(pictures_ / (sheet.path + ".sheet"), packed.description);
+            if (std::ranges::count(sheet.notes, "gif")) {
+                WriteIfChanged(pictures_ / (sheet.path + ".gif"), AnimatedGif(sheet));
+            }
             receipt.sheets.push_back(sheet.path);
             for (const Picture& picture : sheet.pictures) {
                 if (picture.indexed) receipt.index_lines.push_back(sheet.path + "\t" + picture.name);

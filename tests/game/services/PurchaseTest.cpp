@@ -1,0 +1,140 @@
+#include <unistd.h>
+
+#include "Services.h"
+#include "game/online/OS_Support.h"
+#include "game/services/MyIAPManager.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+Game WithStoreReady(const GameSetup& setup = FreeEdition()) {
+    Game game = AtMainMenu(setup);
+    game.Wait(1.5);
+    return game;
+}
+
+void Order(const std::string& product_id) { OS_Support::Ins()->IAB_Purchasing_Init(product_id, 0); }
+
+void Buy(Game& game, const std::string& product_id) {
+    Order(product_id);
+    game.Click("store.confirm");
+    game.Frames(2);
+}
+
+void ExpectRefusal(Game& game, const std::string& message) {
+    game.WaitFor("popup.ok");
+    EXPECT_TRUE(game.Shows(message)) << message;
+    game.Tap("popup.ok");
+    game.WaitFor("menu.start", 2);
+}
+
+TEST(Purchase, GrantsEachProductAndEndsTheAds) {
+    Game game = WithStoreReady();
+    const struct {
+        std::string id;
+        Purse gain;
+        std::string perk;
+    } products[] = {
+        {"card_elite_trainer", {.coins = 300, .diamonds = 400}, "INFINITY_TRAINER"},
+        {"card_elite_trainer_2", {.coins = 300, .diamonds = 400}, "INFINITY_TRAINER"},
+        {"card_elite_trainer_3", {.coins = 300, .diamonds = 400}, "INFINITY_TRAINER"},
+        {"card_coin_double", {.coins = 1000}, "INFINITY_DOUBLE_COIN"},
+        {"card_coin_quadruple", {.coins = 2000}, "INFINITY_QUADRUPLE_COIN"},
+        {"card_coin_octuple", {.coins = 4000}, "INFINITY_OCTUPLE_COIN"},
+        {"card_coin_octuple_2", {.coins = 4000}, "INFINITY_OCTUPLE_COIN"},
+        {"diamond_00500", {.diamonds = 500}},
+        {"diamond_01000", {.diamonds = 1200}},
+        {"diamond_04000_re", {.diamonds = 5000}},
+        {"diamond_20000", {.diamonds = 10'000}},
+        {"champs_coin_00100", {.champs_coins = 100}},
+        {"champs_coin_00300", {.champs_coins = 300}},
+        {"champs_coin_10000", {}, "INFINITY_CHAMPS_COIN"},
+    };
+    const std::string perks[] = {"INFINITY_AD_FREE",        "INFINITY_TRAINER",      "INFINITY_DOUBLE_COIN",
+                                 "INFINITY_QUADRUPLE_COIN", "INFINITY_OCTUPLE_COIN", "INFINITY_CHAMPS_COIN"};
+    for (const auto& [id, gain, perk] : products) {
+        SCOPED_TRACE(id);
+        for (const std::string& key : perks) Prefs::SetInt(game.ProfileKey(key), 0);
+        Profile().ReloadHeldValues();
+        const Purse before = Purse::Now();
+        Buy(game, id);
+        EXPECT_EQ(Purse::Now() - before, gain);
+        for (const std::string& key : perks) EXPECT_EQ(game.ProfileInt(key), key == perk || key == perks[0]) << key;
+        EXPECT_THAT(EventFields(game, "analytics", "parameter"), ElementsAre("IAP_START", "IAP_PURCHASED"));
+    }
+}
+
+TEST(Purchase, OfAnUnknownProductStillEndsTheAdsAndIsSavedToTheCloud) {
+    Game game = WithStoreReady();
+    const Purse before = Purse::Now();
+    EXPECT_EQ(OS_Support::Ins()->myIAPManager->ProcessPurchase("retired_pack"), PurchaseProcessing::kComplete);
+    EXPECT_EQ(Purse::Now(), before);
+    EXPECT_EQ(Profile().INFINITY_AD_FREE(), 1);
+    EXPECT_TRUE(game.WaitUntil([&] { return game.Shows("Cloud save completed."); }));
+}
+
+TEST(Purchase, ThatIsCancelledOrFailsIsExplainedAndGrantsNothing) {
+    Game game = WithStoreReady();
+    const Purse before = Purse::Now();
+    Order("diamond_00500");
+    EXPECT_TRUE(game.Shows("no money is charged"));
+    game.Click("store.cancel");
+    ExpectRefusal(game, "Payment Canceled");
+    Order("diamond_00500");
+    game.Frames(2);
+    game.Press(Key::kEscape);
+    ExpectRefusal(game, "Payment Canceled");
+    Order("retired_pack");
+    ExpectRefusal(game, "Product Unavailable");
+    game.SetService("store", "fail");
+    Buy(game, "diamond_00500");
+    ExpectRefusal(game, "Payment Declined");
+
+    const std::pair<PurchaseFailure, std::string> failures[] = {
+        {PurchaseFailure::kPurchasingUnavailable, "Purchasing Unavailable"},
+        {PurchaseFailure::kExistingPurchasePending, "Existing Pending Purchases"},
+        {PurchaseFailure::kSignatureInvalid, "Signature Invalid"},
+        {PurchaseFailure::kDuplicateTransaction, "Duplicate Transaction"},
+        {PurchaseFailure::kUnknown, "Unknown Error"},
+    };
+    for (const auto& [reason, message] : failures) {
+        game.GetWiring().app_store.failure = reason;
+        Buy(game, "diamond_00500");
+        ExpectRefusal(game, message);
+    }
+    EXPECT_EQ(Purse::Now(), before);
+    EXPECT_EQ(Profile().INFINITY_AD_FREE(), 0);
+}
+
+TEST(Purchase, FindingTheStoreDownStartsItAgainForTheNextPress) {
+    Game game(FreeEdition());
+    game.GetWiring().app_store.outage = StoreFailure::kPurchasingUnavailable;
+    game.MakeVeteran();
+    game.EnterMenu();
+    game.Wait(1.5);
+    game.GetWiring().app_store.outage.reset();
+    Order("diamond_00500");
+    ExpectRefusal(game, "Must initialize purchasing system.");
+    Buy(game, "diamond_00500");
+    EXPECT_EQ(Profile().DIAMOND(), 500);
+}
+
+TEST(Purchase, IsGrantedExactlyOnceWhenTheGameDiesRightAfterTheConfirmation) {
+    TempFolder data;
+    const GameSetup setup{.driver = {.data = data.Path(), .edition = Edition::kFree}};
+    RunInChild([&] {
+        Game game = WithStoreReady(setup);
+        Order("diamond_00500");
+        game.Click("store.confirm");
+        _exit(Profile().DIAMOND() == 0 ? 0 : 1);
+    });
+    const auto expect_one_pack = [&] {
+        const Game game = WithStoreReady(setup);
+        EXPECT_EQ(Profile().DIAMOND(), 500);
+    };
+    RunInChild(expect_one_pack);
+    expect_one_pack();
+}
+
+}  // namespace

@@ -104,7 +104,8 @@ KeyframeClip FlyOff(std::string name, SC_Sandbag_Sprite& drawing, float heading)
             .length = kFlightSeconds,
             .tracks = {track(Property::kX, heading * 3, heading * 12, heading * 330), track(Property::kY, 2, 6, 150),
                        track(Property::kAngle, heading * -8, heading * -18, heading * -240)},
-            .events = {{kFlightSeconds, {&drawing, &SC_Sandbag_Sprite::Gone}}}};
+            .events = {{0, {&drawing, &SC_Sandbag_Sprite::Flinch}},
+                       {kFlightSeconds, {&drawing, &SC_Sandbag_Sprite::Gone}}}};
 }
 
 void BuildSandbag(Node& node) {

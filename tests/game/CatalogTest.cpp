@@ -1,3 +1,4 @@
+#include <fstream>
 #include <set>
 
 #include "game/data/DB_Aura.h"
@@ -27,6 +28,24 @@ void StandAt(int place, int grade) {
     Profile().CURRENT_PLACE_UPGRADE = grade;
 }
 
+// The string literals of a header, so that a constant added later is checked too.
+std::vector<std::string> LiteralsOf(const std::string& header) {
+    std::ifstream in(BRAKKO_SOURCE_DIR "/src/" + header);
+    std::vector<std::string> literals;
+    for (std::string text; std::getline(in, text, '"') && std::getline(in, text, '"');) literals.push_back(text);
+    return literals;
+}
+
+TEST(Catalogs, EveryNamedSoundAndTrackIsBaked) {
+    const Game game;
+    for (const auto& [manager, folder] : {std::pair{"KeloManagerSound", "Sound/"}, {"KeloManagerBGM", "BGM/"}}) {
+        std::vector<std::string> names = LiteralsOf(std::string("game/frame/") + manager + ".h");
+        std::erase_if(names, [&](const std::string& name) { return name.ends_with(".h") || name == folder; });
+        EXPECT_FALSE(names.empty()) << manager;
+        for (const std::string& name : names) EXPECT_TRUE(Audio::Load(folder + name)) << name;
+    }
+}
+
 // The fixture fails the test for whatever cannot be loaded.
 TEST(Catalogs, EveryItemHasItsPicturesAndSounds) {
     Game game = AtMainMenu();
@@ -36,6 +55,8 @@ TEST(Catalogs, EveryItemHasItsPicturesAndSounds) {
         const SpriteLibrary* library = Assets::LoadLibrary(fighter.CHRACTER_ANIM_NAME);
         ASSERT_TRUE(library);
         EXPECT_TRUE(library->FindClip("Attack_" + std::to_string(fighter.MAX_ATTACK_KIND))) << index;
+        EXPECT_TRUE(library->FindClip("Stand") && library->FindClip("Stand_Shadow")) << index;
+        EXPECT_TRUE(Assets::FindSprite("character_icon_" + Catalog::Serial(index)));
         sounds.insert(
             {fighter.SOUND_HIT, fighter.SOUND_MOVE, fighter.SOUND_DIE, fighter.SOUND_COIN, fighter.SOUND_SELECT});
     }

@@ -84,7 +84,10 @@ TEST(Bags, OfEveryKindLeaveWhenPunchedAndComeBackWhole) {
     TrackBot bot(game, 0);
     for (int kind = 0; kind < DB_Sandbag::kCount; ++kind) {
         OwnRun().Sandbag_Gameobject_Change(kind, true);
+        const SC_Sandbag& punched = *BagsInView().front();
         ASSERT_TRUE(bot.PlayUntil(game.Track().hits + 1));
+        game.Frames(1);
+        EXPECT_EQ(punched._animator->CurrentClip()->name, DB_Sandbag::ANIMATION_NAME_ACTION_2) << kind;
         game.Wait(0.7);
         ASSERT_EQ(BagsInView().size(), 1u) << kind;
         const Sprite& drawing = *BagsInView().front()->Sprite_Sandbag;

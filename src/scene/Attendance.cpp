@@ -106,5 +106,5 @@ void BuildAttendance(UI_Controller& ui) {
     BuildButtons(panel, window);
 
     Button(PixelSpace(*ui.UI_MENU_PLAY_TOP_RIGHT), "menu.attendance",
-           {.at = {122, 26}, .size = {28, 28}, .icon = "big_calendar"}, {&ui, &UI_Controller::ShowAttendancePanel});
+           {.at = {122, 26}, .size = {28, 28}, .icon = "big_clock"}, {&ui, &UI_Controller::ShowAttendancePanel});
 }

@@ -33,8 +33,11 @@ void AddCoins(ImageWidget& coin, int count) {
         Image(coin, "coin", {.at = {kApart * static_cast<float>(i), 0}, .sprite = "icon_coin"});
 }
 
-LabelWidget& LongLabel(ImageWidget& cell) {
-    return Label(cell, "limited", {.at = {0, -4}, .size = kSmall, .box = {cell.size.x - 6, 24}, .hidden = true});
+// It takes the place of the reward, and brings a picture of its own.
+LabelWidget& LongLabel(ImageWidget& cell, float y, std::string_view picture, float picture_above) {
+    auto& label = Label(cell, "limited", {.at = {0, y}, .size = 6, .box = {cell.size.x - 6, 15}, .hidden = true});
+    Image(label, "picture", {.at = {0, picture_above}, .sprite = picture});
+    return label;
 }
 
 void BuildSteps(UI_Attendance& panel, Node& window) {
@@ -50,8 +53,8 @@ void BuildSteps(UI_Attendance& panel, Node& window) {
     Rays(gift, {}, 48);
     Image(gift, "gift", {.sprite = "big_gift"});
     panel.Sprite_Day_7_Reward_Icon = gift;
-    panel.Label_Day_2_Reward_Long = LongLabel(*panel.Sprite_Day_2);
-    panel.Label_Day_7_Reward_Long = LongLabel(*panel.Sprite_Day_7);
+    panel.Label_Day_2_Reward_Long = LongLabel(*panel.Sprite_Day_2, -12, "icon_star", 14);
+    panel.Label_Day_7_Reward_Long = LongLabel(*panel.Sprite_Day_7, -27, "big_star", 32);
 }
 
 // A featured character's card lies over the invitation.
@@ -59,7 +62,8 @@ void BuildSide(UI_Attendance& panel, Node& window) {
     constexpr Vec2 kCardSize{68, 85};
     auto& card = Image(window, "invitation", {.at = {kSideX, 15.5f}, .sprite = "ui_card_purple", .size = kCardSize});
     Rays(card, {0, 14}, 60, kWhite.WithAlpha(0.5f));
-    Image(card, "calendar", {.at = {0, 16}, .sprite = "big_calendar", .size = {48, 48}});
+    Image(card, "calendar", {.at = {-12, 23}, .sprite = "big_calendar"});
+    Image(card, "coins", {.at = {6, 11}, .sprite = "shop_coins"});
     panel.Label_Recommendation = Label(card, "come back", {.at = {0, -24}, .size = 6, .box = {62, 30}});
 
     auto& special = Image(card, "special", {.sprite = "ui_card_gold", .size = kCardSize, .hidden = true});

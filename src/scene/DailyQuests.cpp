@@ -18,9 +18,9 @@ void BuildRow(Quests& quests, Node& window, int level) {
     quests.arSprite_QuestFrame[level] = row;
     Image(row, "glove", {.at = {-52, 0}, .sprite = "mini_glove"});
     quests.arLabel_QuestTarget[level] =
-        Label(row, "target", {.at = {-45, 0}, .size = 7, .box = {70, 0}, .align = Align::kLeft});
+        Label(row, "target", {.at = {-45, 0}, .size = 7, .box = {68, 0}, .align = Align::kLeft});
     quests.arLabel_QuestReward[level] =
-        Label(row, "reward", {.at = {45, 0}, .size = 7, .align = Align::kRight, .color = kGoldText});
+        Label(row, "reward", {.at = {43, 0}, .size = 7, .align = Align::kRight, .color = kGoldText});
     Image(row, "coin", {.at = {51, 0}, .sprite = "menu_ui_gold_01"});
     quests.arObj_QuestComplete[level] = Image(row, "paid", {.at = {51, 1}, .sprite = "icon_check", .hidden = true});
 }

@@ -13,7 +13,7 @@ namespace {
 
 using Shop = UI_MenuShop;
 
-constexpr float kPodiumY = -8;
+constexpr float kPodiumY = -11;
 
 // The shop moves these buttons by fixed distances. A stretched holder makes them fit the room that there is.
 Node& Stretched(Parent parent, Vec2 at, float stretch) {
@@ -27,16 +27,19 @@ ButtonWidget& Unstretched(ButtonWidget& button) {
     return button;
 }
 
-void BuildStage(Shop& shop, Node& front) {
+void BuildStage(Node& front) {
     Image(front, "stage", {.at = {0, 4.5f}, .sprite = "ui_window_gold", .size = {98, 115}});
-    Rays(front, {0, 14}, 84, kGoldText.WithAlpha(0.55f));
+    Rays(front, {0, 10}, 84, kGoldText.WithAlpha(0.55f));
     Image(front, "podium", {.at = {0, kPodiumY - 2}, .sprite = "ui_podium"});
     Ribbon(front, {0, 54}, 96, Translated(&TD::GACHA));
+}
 
-    auto& gauge = Button(front, "shop.must-new", {.at = {0, 38}, .size = {70, 11}, .look = "ui_gauge"},
-                         {&shop, &Shop::ShowGacha_MustNewRate_Manual});
+void BuildMustNewGauge(Shop& shop, Node& pixels) {
+    auto& gauge =
+        Button(Group(pixels, "over the box", {.order = kOrderPages + 2}), "shop.must-new",
+               {.at = {-3, 40}, .size = {70, 10}, .look = "ui_gauge"}, {&shop, &Shop::ShowGacha_MustNewRate_Manual});
     shop.Obj_Gauge_Must_New = gauge;
-    shop.Sprite_Gauge_Must_New_Front = Image(gauge, "chance", {.sprite = "ui_gauge_green", .size = {66, 7}});
+    shop.Sprite_Gauge_Must_New_Front = Image(gauge, "chance", {.sprite = "ui_gauge_green", .size = {66, 6}});
     shop.Label_Gauge_Must_New = Label(gauge, "must new", {.size = kSmall, .box = {54, 0}});
     Image(gauge, "help", {.at = {35, 0}, .sprite = "icon_info"});
 }
@@ -51,7 +54,7 @@ void BuildBox(Shop& shop, Node& pixels) {
 }
 
 void BuildOpenButtons(Shop& shop, Node& front) {
-    constexpr float kY = -33;
+    constexpr float kY = -35;
     auto& open =
         Unstretched(Button(Stretched(front, {0, kY}, 0.6f), "shop.gift",
                            {.size = {53, 28}, .look = kYellow, .key = Key::kEnter}, {&shop, &Shop::OpenGachaBox}));
@@ -72,7 +75,7 @@ void BuildResultCard(Shop& shop, Node& pixels) {
     Node& result = Group(pixels, "result", {.hidden = true});
     shop.Gacha_Type_Info = result;
     Rays(Group(result, "behind the gift", {.order = kOrderMarker}), {0, -12}, 170, kGoldText.WithAlpha(0.7f));
-    auto& card = Image(result, "card", {.at = {0, 56}, .sprite = "ui_window_gold", .size = {150, 28}});
+    auto& card = Image(result, "card", {.at = {0, 59}, .sprite = "ui_window_gold", .size = {150, 26}});
     shop.Sprite_GachaResult_Gift_Type_Icon = Image(card, "kind", {.at = {-60, 0}});
     shop.Label_GachaResult_Gift_Name = Label(card, "gift name", {.at = {8, 0}, .size = kLarge, .box = {116, 20}});
 
@@ -83,16 +86,16 @@ void BuildResultCard(Shop& shop, Node& pixels) {
                          .rate = 16,
                          .area = {170, 90},
                          .lifetime = {0.4f, 0.7f}});
-    auto& star = Image(news, "star", {.at = {80, 57}, .sprite = "ui_burst"});
+    auto& star = Image(news, "star", {.at = {80, 58}, .sprite = "ui_burst"});
     Label(star, "new", {.box = {24, 0}, .color = kGoldText, .source = Translated(&TD::NEW_ENG)});
     Swing<TweenRotation>(star, Vec3{0, 0, -14}, Vec3{0, 0, 4}, 0.4f);
 }
 
 void BuildResultButtons(Shop& shop, Node& pixels) {
-    Node& holder = Stretched(pixels, {0, -5}, 2.8f);
+    Node& holder = Stretched(pixels, {0, -8}, 2.8f);
     const auto button = [&](const char* id, std::string_view look, Key key, void (Shop::*press)()) -> ButtonWidget& {
         const ButtonStyle style{
-            .size = {72, 24}, .look = look, .caption = true, .text_size = kLarge, .key = key, .hidden = true};
+            .size = {72, 21}, .look = look, .caption = true, .text_size = kLarge, .key = key, .hidden = true};
         return Unstretched(Button(holder, id, style, {&shop, press}));
     };
     auto& use = button("shop.gift-use", kYellow, Key::kEnter, &Shop::OkGachaBox);
@@ -114,11 +117,12 @@ SC_Sandbag& BuildBagPreview() {
 
 void BuildGiftBox(UI_Controller& ui) {
     Shop& shop = *ui.menuShop;
-    BuildStage(shop, *shop.Obj_Shop_Front);
+    BuildStage(*shop.Obj_Shop_Front);
     BuildOpenButtons(shop, *shop.Obj_Shop_Front);
 
     Node& pixels = PixelSpace(shop);
     BuildBox(shop, pixels);
+    BuildMustNewGauge(shop, pixels);
     BuildResultCard(shop, pixels);
     BuildResultButtons(shop, pixels);
     shop.Object_GachaHitEffectPosition = Group(pixels, "hit effect", {.at = {0, -8}});

@@ -30,7 +30,7 @@ ClaimBoard BuildClaimBoard(Parent parent, const std::string& screen, Action clos
     auto& advert =
         Button(window, screen + ".card", {.at = {0, -41}, .size = {160, 27}, .look = look}, std::move(press_advert));
     return {window, title, Image(advert, "card", {.at = {-67, 1}}),
-            Label(advert, "advert", {.at = {-55, 1}, .size = 6, .box = {131, 22}, .align = Align::kLeft})};
+            Label(advert, "advert", {.at = {-55, 1}, .size = 6, .box = {131, 20}, .align = Align::kLeft})};
 }
 
 Claim PlainClaim(Node& window, const std::string& id, Action action) {

@@ -55,12 +55,12 @@ void BuildCard(Shop& shop, const Card& row) {
     shop.*row.button = card;
 
     Node& head = Group(card, "head", {.at = {0, (row.height - kHeadHeight) / 2}});
-    Image(head, "picture", {.at = {-23, -1}, .sprite = row.picture});
+    Image(head, "picture", {.at = {-23, 0}, .sprite = row.picture});
     shop.*row.title = Label(head, "title", {.at = {19, 8}, .size = 7, .box = {44, 13}, .color = kGoldText});
     shop.*row.text = Label(card, "benefits",
-                           {.at = {-40, 1 - kHeadHeight / 2},
+                           {.at = {-40, 2 - kHeadHeight / 2},
                             .size = kTiny,
-                            .box = {81, row.height - kHeadHeight - 2},
+                            .box = {81, row.height - kHeadHeight - 3},
                             .align = Align::kLeft});
 
     Image(head, "owned", {.at = {19, -7}, .sprite = "icon_check"});
@@ -82,7 +82,7 @@ void BuildPacks(Shop& shop) {
                             {&shop, kPacks[i].purchase});
         Image(pack, "picture", {.at = {0, 8}, .sprite = picture});
         shop.*kPacks[i].amount = Label(pack, "amount", {.at = {0, -6}, .box = {36, 0}});
-        auto& tag = Image(pack, "price", {.at = {0, -16.5f}, .sprite = kDark, .size = {37, 12}});
+        auto& tag = Image(pack, "price", {.at = {0, -16.5f}, .sprite = kGreen, .size = {37, 12}});
         shop.*kPacks[i].price = Label(tag, "price", {.at = {0, 1}, .size = kSmall, .box = {33, 0}});
     }
 }
@@ -100,6 +100,7 @@ void BuildShop(UI_Controller& ui) {
     ui.UI_MENU_SHOP->isWhenOut_ActiveFalse = true;
     auto& shop = ui.UI_MENU_SHOP->GetNode().Add<Shop>();
     ui.menuShop = shop;
+    shop.SetActive(false);  // Or it would write its prices behind the title, before the server has set them.
     shop.Obj_Shop_Front = PixelSpace(shop);
     for (const Card& card : kCards) BuildCard(shop, card);
     BuildPacks(shop);

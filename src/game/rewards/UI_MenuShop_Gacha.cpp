@@ -241,6 +241,7 @@ void UI_MenuShop::ShowResultButtons() {
     Button_Gacha_OK_DONT_UST_IT->SetActive(has_choice);
     Button_Gacha_OK->position = {has_choice ? 30.0f : 0.0f, -35, 0};
     Button_Gacha_OK->SetActive(true);
+    Label_Text_Gacha_Use->SetText(has_choice ? Texts().USE : Texts().OK);  // A repeat is only lent.
 }
 
 void UI_MenuShop::RefreshMustNewGauge() {

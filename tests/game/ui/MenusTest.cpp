@@ -24,6 +24,7 @@ TEST(Title, OffersTheLoginButtonsAfterTwoAttemptsInVain) {
     game.Click("title.start");
     game.Click("title.guest");
     game.Click("popup.ok");
+    game.Click("attendance.close");
     game.WaitFor("menu.start");
     EXPECT_EQ(UI_Title::Ins(), nullptr);
     EXPECT_TRUE(Ui().Obj_Frame_Left_Free->IsShown());

@@ -94,11 +94,11 @@ void RainFilter::Draw(Canvas& canvas, const DrawState&) {
 void SnowFilter::Draw(Canvas& canvas, const DrawState&) {
     RandomGenerator flakes(14);
     for (int i = 0; i < TruncateToInt(170 * intensity); ++i) {
-        const float nearness = flakes.Float(0.3f, 1);
+        const float nearness = 1 / (1 + flakes.Float(near, far));
         const float side = std::max(1.0f, std::round(size * nearness));
-        const float y = Wrapped(flakes.Float(0, 400) + age * speed * 140 * nearness, kScreenSize.y);
-        const float sway = std::sin(age * 1.3f + static_cast<float>(i)) * 6 * nearness;
+        const float y = Wrapped(flakes.Float(0, 400) + age * speed * 100 * nearness, kScreenSize.y);
+        const float sway = std::sin(age * 1.3f + static_cast<float>(i)) * 4 * nearness;
         const float x = Wrapped(flakes.Float(0, kScreenSize.x) + sway, kScreenSize.x);
-        Fill(canvas, {std::floor(x), std::floor(y), side, side}, kWhite.WithAlpha(fade * (0.4f + 0.6f * nearness)));
+        Fill(canvas, {std::floor(x), std::floor(y), side, side}, kWhite.WithAlpha(fade * 0.8f * nearness));
     }
 }

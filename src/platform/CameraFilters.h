@@ -55,5 +55,8 @@ public:
 
 class SnowFilter : public WeatherFilter {
 public:
+    // How deep the flakes fall: 0 is the picture's plane and -1 the eye. Nearer ones are larger and faster.
+    float near = 0, far = 1;
+
     void Draw(Canvas& canvas, const DrawState& state) override;
 };

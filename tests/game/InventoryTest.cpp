@@ -105,4 +105,12 @@ TEST(Inventory, ThePlayersOwnChoiceIsPutBackOnceAfterRepeatedDraws) {
     EXPECT_EQ(Profile().CURRENT_SANDBAG_INDEX, 4);
 }
 
+TEST(Inventory, AChoiceMadeAfterARepeatedAttendanceFighterOutlastsTheShop) {
+    Game game = AtMainMenu({.profile = {{"COLLECTION_CHARACTER_01", "11000000000001"}}});
+    Profile().BuyCharacter(13, false);
+    UI_Controller::Ins()->UI_Style_Set_Select_Character(1);
+    Profile().RestoreObjects();
+    EXPECT_EQ(Profile().CURRENT_CHARACTER_INDEX, 1);
+}
+
 }  // namespace

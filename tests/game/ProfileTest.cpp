@@ -1,9 +1,15 @@
 #include "game/collection/UIManualShopBenefit.h"
 #include "game/data/DB_PlayerGameData.h"
 #include "game/data/DB_Quest.h"
+#include "game/gameplay/PlaceController.h"
 #include "game/gameplay/SC_PlayController.h"
+#include "game/gameplay/SC_Player.h"
+#include "game/gameplay/SC_PlayerController.h"
 #include "game/online/OS_Support.h"
+#include "game/rewards/UI_MenuShop.h"
+#include "game/ui/UI_Controller.h"
 #include "game/ui/UI_PopUp.h"
+#include "platform/Widgets.h"
 #include "support/Game.h"
 
 namespace {
@@ -243,6 +249,45 @@ TEST(GuestMove, ALateMoveIsNotOverwrittenByHeldValues) {
     Profile().BuyPlace(2, false);
     EXPECT_EQ(game.ProfileInt("USER_COIN"), 527);
     EXPECT_THAT(Prefs::GetString(game.ProfileKey("COLLECTION_PLACE_01")), StartsWith("1410"));
+}
+
+TEST(GuestMove, AMoveDuringAPlayIsShownBackOnTheMenu) {
+    Game game = StartedPlay();
+    StoreForGuest({{"USER_COIN", 517},
+                   {"HIT_TOP", 40},
+                   {"INFINITY_DOUBLE_COIN", 1},
+                   {"COLLECTION_CHARACTER_01", "101"},
+                   {"CURRENT_CHARACTER_INDEX", 2},
+                   {"COLLECTION_PLACE_01", "14"},
+                   {"CURRENT_PLACE_INDEX", 1},
+                   {"CURRENT_SANDBAG_INDEX", 7}});
+    const auto on_stage = [] {
+        return std::pair{SC_PlayController::Ins()->playerController_1->player->CHARACTER_INDEX,
+                         PlaceController::Ins()->currentGeneratedPlaceIndex};
+    };
+    Profile().LoadFromGuestData();
+    game.ScoreHits(4);
+    EXPECT_EQ(on_stage(), std::pair(0, 0));
+
+    UI_Controller::Ins()->DO_Playing_Back_To_Main();
+    game.Wait(0.5);
+    EXPECT_EQ(on_stage(), std::pair(2, 1));
+    EXPECT_EQ(Profile().CURRENT_SANDBAG_INDEX, 0) << "bag 7 is not owned";
+    EXPECT_FALSE(UI_MenuShop::Ins()->Button_Buy_Coin_x2->IsActive()) << "a card that is owned is not for sale";
+    EXPECT_TRUE(UI_MenuShop::Ins()->Button_Buy_Coin_x4->IsActive());
+}
+
+TEST(GuestMove, ALateMoveSparesAnOldHandTheNewbieStages) {
+    Game game({.driver = {.edition = Edition::kFree}});
+    game.Click("title.start");
+    ASSERT_TRUE(game.WaitUntil([] { return DB_PlayerGameData::InitFinished; }));
+    ASSERT_TRUE(game.FindButton("newbie.step-1"));
+
+    StoreForGuest({{"USER_COIN", 517}, {"HIT_TOP", 40}}, "GUEST_ID");
+    Profile().LoadFromGuestData();
+    game.Wait(0.5);
+    EXPECT_FALSE(game.FindButton("newbie.step-1"));
+    EXPECT_FALSE(Profile().IsNewbie());
 }
 
 TEST(GuestMove, NeedsCoinsARecordAndSomebodyElseToMoveTo) {

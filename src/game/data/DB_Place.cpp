@@ -96,7 +96,7 @@ Goal NextGoal() {
 
 bool CanEarnGrades() {
     DB_PlayerGameData& profile = *DB_PlayerGameData::Ins();
-    return !SC_PlayController::Ins()->IsPractice() && profile.NEWBIE_CURRENT_STAGE() > 2 &&
+    return !SC_PlayController::Ins()->IsPractice() && !profile.IsNewbie() &&
            profile.CURRENT_PLAY_COUNT != 0;
 }
 

@@ -1,6 +1,7 @@
 #include "game/data/DB_PlayerGameData.h"
 
 #include "game/collection/Overlay.h"
+#include "game/collection/UI_Newbie.h"
 #include "game/data/DB_Character.h"
 #include "game/data/DB_Hit.h"
 #include "game/data/DB_Pattern.h"
@@ -10,6 +11,7 @@
 #include "game/data/ProfileKeys.h"
 #include "game/frame/GControl.h"
 #include "game/frame/KeloSetting.h"
+#include "game/gameplay/SC_PlayController.h"
 #include "game/online/OS_Support.h"
 #include "game/rewards/UI_MenuShop.h"
 #include "game/rewards/UI_Quest_Normal.h"
@@ -25,7 +27,6 @@ using namespace profile_keys;
 
 namespace {
 
-constexpr int kNewbieDone = 3;
 constexpr int kLastReminderStart = 299;
 constexpr const char* kShopBenefitKey = "SHOP_BENEFIT_POPUP_BEFORE_TIME";
 constexpr double kShopBenefitPause = 12 * 60 * 60;
@@ -53,7 +54,7 @@ void ShowShopBenefitIfDue() {
 
 void ShowStartReminder(DB_PlayerGameData& profile) {
     const int starts = profile.GAME_RUN_COUNT();
-    if (profile.NEWBIE_CURRENT_STAGE() < kNewbieDone || (starts == 1 && profile.HIT_TOP() <= 50)) return;
+    if (profile.IsNewbie() || (starts == 1 && profile.HIT_TOP() <= 50)) return;
 
     if (starts == 2 || starts == 10 || starts % 30 == 0) {
         if (starts <= kLastReminderStart) RemindOfCloudSave();
@@ -62,6 +63,21 @@ void ShowStartReminder(DB_PlayerGameData& profile) {
     } else if (UI_Controller::Ins()->FLAG_MANUAL_ANOTHER_MODE == 1) {
         ShowShopBenefitIfDue();
     }
+}
+
+// Waits for the main menu: new items in mid-play would turn the fighter round and move the bags.
+Routine ShowReloadedProfile(DB_PlayerGameData* profile) {
+    UI_Controller& ui = *UI_Controller::Ins();
+    while (!DB_PlayerGameData::InitFinished || ui.iTab_Play != UI_Controller::TAB_PLAY_MAIN) co_await NextFrame();
+
+    SC_PlayController::Ins()->DropUnownedItems();
+    ui.InitStyleMenu();  // Also puts the current items on.
+    ui.RefreshTopStatusbar();
+    UI_MenuMain::Ins()->Init();
+    UI_MenuPlay::Ins()->CheckModeCondition();
+    profile->uiMenuShop->ShowOwnedPerks();
+    profile->uiMenuShop->RefreshInfo();
+    if (profile->uiNewbie && profile->uiNewbie->IsActive()) profile->uiNewbie->Init();
 }
 
 }  // namespace
@@ -109,6 +125,8 @@ void DB_PlayerGameData::CheckGameStartCount() {
     UI_Controller::Ins()->SetTouchBlock(0.5f, 0);
 }
 
+bool DB_PlayerGameData::IsNewbie() { return NEWBIE_CURRENT_STAGE() < UI_Newbie::MAX_NEWBIE_TUTORIAL_STEPS; }
+
 void DB_PlayerGameData::FollowAccount() {
     if (account_ == OS_Support::GPGS_ID) return;
     account_ = OS_Support::GPGS_ID;
@@ -127,6 +145,7 @@ void DB_PlayerGameData::ReloadHeldValues() {
     CURRENT_PLACE_UPGRADE = GetPlaceUpgrade(CURRENT_PLACE_INDEX);
     UI_Controller::Ins()->SetLabelPassionCoin(COIN());
     UI_Controller::Ins()->SetLabelDiamond(DIAMOND());
+    StartRoutine(ShowReloadedProfile(this));
 }
 
 void DB_PlayerGameData::ResetPlayerData() {

@@ -25,7 +25,8 @@ public:
     void Init();
     // May remind the player of the cloud save or of the shop, by how often the game has been started.
     void CheckGameStartCount();
-    // Forgets every held value and loads money and inventory anew. For whoever has written their keys directly.
+    // Forgets every held value and loads money and inventory anew, and has the screens follow.
+    // For whoever has written their keys directly.
     void ReloadHeldValues();
     void ResetPlayerData();
     bool SaveServer() { return true; }
@@ -182,6 +183,7 @@ public:
     void SetRECOMMENDATION_GET(int value);
     void SetRECOMMENDATION_GET_REWARD(int value);
     void SetSERVER_REGISTERED(int value);
+    bool IsNewbie();  // Has newbie stages still to play.
 
     // The season whose order lists the Collection shows. Not stored.
     int SEASON_STYLE() const { return iSeason; }
@@ -233,6 +235,7 @@ public:
     int getAura_Order_Index() const;
     int GetPlace_Order_Index() const { return CURRENT_PLACE_INDEX; }
 
+    static constexpr const char* kGiftBoxOfferedKey = "FIRST_GIFT_BOX";
     static constexpr float kNoFastestTime = 999999.0f;
     static constexpr double kClockNotMeasured = -99999999.0;
 

@@ -248,7 +248,11 @@ void Profile::RestoreObjects() {
     before_index_character = before_index_sandbag = before_index_hit = before_index_place = -1;
 }
 
-void Profile::SetCurrentCharacter_Index(int index) { SetPrefInt(kCurrentCharacter, CURRENT_CHARACTER_INDEX = index); }
+void Profile::SetCurrentCharacter_Index(int index) {
+    SetPrefInt(kCurrentCharacter, CURRENT_CHARACTER_INDEX = index);
+    before_index_character = -1;  // The attendance can repeat a fighter too, long before the shop is next left.
+}
+
 void Profile::SetCurrentSandbag_Index(int index) { SetPrefInt(kCurrentSandbag, CURRENT_SANDBAG_INDEX = index); }
 void Profile::SetCurrentHit_Index(int index) { SetPrefInt(kCurrentHit, CURRENT_HIT_INDEX = index); }
 void Profile::SetCurrentAura_Index(int aura_id) { SetPrefInt(kCurrentAura, CURRENT_AURA_INDEX = aura_id); }

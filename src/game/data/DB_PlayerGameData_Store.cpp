@@ -11,8 +11,7 @@ namespace {
 
 using Profile = DB_PlayerGameData;
 
-std::string GuestId() { return OS_Support::PAID_OR_FREE == OS_Support::TYPE_FREE ? "GUEST_ID" : "GUEST_ID_P"; }
-std::string GuestKey(const std::string& key) { return GuestId() + key; }
+std::string GuestKey(const std::string& key) { return OS_Support::GuestId() + key; }
 std::string AccountKey(const std::string& key) { return OS_Support::GPGS_ID + key; }
 
 void Save(const std::string& key, PrefValue value) {
@@ -64,7 +63,7 @@ constexpr const char* kMovedKeys[] = {
     kAttendanceDate.name,
     kClockDifference.name,
     kGachaMustNewRate.name,
-    "FIRST_GIFT_BOX",
+    Profile::kGiftBoxOfferedKey,
 };
 
 }  // namespace
@@ -123,7 +122,7 @@ std::string Profile::SetPref_GuestString(const std::string& key, const std::stri
 }
 
 void Profile::LoadFromGuestData() {
-    if (OS_Support::GPGS_ID == GuestId()) return;  // It would be copied onto itself and then deleted.
+    if (OS_Support::IsGuestAccount()) return;  // It would be copied onto itself and then deleted.
     if (GetPref_GuestInt(kCoin.name, 0) == 0 || GetPref_GuestInt(kHitTop.name, 0) == 0) return;
 
     // Straight from key to key: the records must not be submitted as new ones.

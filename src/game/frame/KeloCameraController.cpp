@@ -25,6 +25,8 @@ WeatherFilter& AddRain(Node& camera) {
 
 WeatherFilter& AddSnow(Node& camera) {
     auto& snow = camera.Add<SnowFilter>();
+    snow.near = -0.363f;
+    snow.far = 0.634f;
     snow.fade = 1;
     snow.intensity = 0.6f;
     snow.size = 2;

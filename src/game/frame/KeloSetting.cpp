@@ -40,8 +40,6 @@ void ShowSwitch(ImageWidget& face, LabelWidget& caption, bool on) {
     caption.SetText(on ? TD::Ins()->ON : TD::Ins()->OFF);
 }
 
-bool IsGuest() { return OS_Support::GPGS_ID == "GUEST_ID" || OS_Support::GPGS_ID == "GUEST_ID_P"; }
-
 SC_PlayerController& OwnPlayer() { return *SC_PlayController::Ins()->playerController_1; }
 
 void OpenLocalPage(const char* key, const char* korean_key) {
@@ -109,7 +107,7 @@ std::string KeloSetting::EscapeURL(const std::string& text) {
 
 void KeloSetting::InitText() {
     const TD& td = *TD::Ins();
-    const std::string& account_action = IsGuest() ? td.LOGIN : td.LOGOUT;
+    const std::string& account_action = OS_Support::IsGuestAccount() ? td.LOGIN : td.LOGOUT;
     const std::pair<LabelWidget*, std::string> texts[] = {
         {Label_Setting_Title, td.SETTING},
         {Label_Client_Version, td.CLIENT_GAME_VERSION + " " + OS_Support::VersionLabel()},
@@ -273,7 +271,7 @@ void KeloSetting::PressTestLocalNotification() { KeloMobileServices::Ins()->Test
 void KeloSetting::SaveGameInCloud() { KeloServerAction::Ins()->brakko_cloud_save_doing(false); }
 
 void KeloSetting::SignOutGameService() {
-    if (!IsGuest()) {
+    if (!OS_Support::IsGuestAccount()) {
         OS_Support::Ins()->SignOut();
         return;
     }

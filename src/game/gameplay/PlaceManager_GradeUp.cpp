@@ -31,7 +31,7 @@ constexpr int kTicksOfHighlight = 300;
 
 constexpr const char* kGradeUpsKey = "FAMOUS_FIRST_UPGRADE";
 constexpr const char* kCoinBoxOfferedKey = "iFlagTutorialV3_RealPlay";
-constexpr const char* kGiftBoxOfferedKey = "FIRST_GIFT_BOX";
+constexpr const char* kGiftBoxOfferedKey = DB_PlayerGameData::kGiftBoxOfferedKey;
 constexpr int kGradeUpsWithHint = 5;
 constexpr int kHitsOfExperiencedPlayer = 100;
 
@@ -175,7 +175,7 @@ void PlaceManager::OfferCoinBoxTutorial() {
 
 void PlaceManager::OfferFirstGiftBox() {
     DB_PlayerGameData& profile = *DB_PlayerGameData::Ins();
-    if (profile.PLAYING_TOTAL_COUNT_NORMAL() < 1 || profile.NEWBIE_CURRENT_STAGE() < 3) return;
+    if (profile.PLAYING_TOTAL_COUNT_NORMAL() < 1 || profile.IsNewbie()) return;
     if (DB_PlayerGameData::GetPrefInt(kGiftBoxOfferedKey, 0) > 0 || profile.COIN() < KeloConfig::SHOP_GACHA_COST)
         return;
     CountGiftBoxInvitation();

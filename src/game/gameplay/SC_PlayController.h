@@ -59,6 +59,7 @@ public:
     bool IsPractice() const { return PLAY_MODE >= 90 || PLAY_MODE_NEWBIE_NEED_HIT_CODE != 0; }
 
     void Init();
+    void DropUnownedItems();  // A current item that is not owned gives way to the first of its kind.
     void SetPlayType(int TYPE);
 
     void ResetStageStatus(int CALLER);
@@ -91,7 +92,6 @@ public:
 
 private:
     SC_PlayerController* PlayerOf(int order) const;
-    void DropUnownedItems();
     void WearOwnItems();
     void ArrangeSinglePlay();
     void ArrangeChampionship();

@@ -123,8 +123,7 @@ void SC_Player::SettleSinglePlay() {
 void SC_Player::BankCoins() {
     const int coins = playerController->COIN_THIS_STAGE();
     if (coins < 1) return;
-    DB_PlayerGameData& profile = *DB_PlayerGameData::Ins();
-    profile.SetCOIN(profile.COIN() + coins);
+    DB_PlayerGameData::Ins()->AddCoins(coins);
     playerController->SetCOIN_THIS_STAGE(0);
 }
 

@@ -12,11 +12,10 @@ namespace {
 // The last digit of TUTORIAL_CONTROL_GUIDE; ten more also vibrates.
 constexpr int kGuidePopUpThenToast = 2;
 constexpr int kGuideToast = 3;
-constexpr int kLastNewbieStage = 3;
 
 void ExplainRefusal(const std::string& danger, const std::string& advice) {
     const int guide = KeloConfig::TUTORIAL_CONTROL_GUIDE;
-    const bool graduated = DB_PlayerGameData::Ins()->NEWBIE_CURRENT_STAGE() >= kLastNewbieStage;
+    const bool graduated = !DB_PlayerGameData::Ins()->IsNewbie();
     if (guide % 10 == kGuideToast || (guide % 10 == kGuidePopUpThenToast && graduated)) {
         UI_Controller::Ins()->ShowToast(danger + " " + advice, false);
     } else {

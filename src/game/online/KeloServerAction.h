@@ -162,7 +162,6 @@ private:
     Routine SendPlainAction(std::string action, std::vector<wire::RequestObject::Member> keys);
     Routine brakko_cloud_save(bool FORCE_SAVE);
     Routine brakko_cloud_load();
-    static void ShowReplacedProfile();
     Routine brakko_recommendation_register_do(std::string RECOMMENDER_NICKNAM);
     Routine brakko_recommendation_reward_do();
 

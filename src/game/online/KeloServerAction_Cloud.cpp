@@ -61,12 +61,4 @@ void KeloServerAction::CloudLoadSaveClinet(const Json& json) {
     // Being registered also keeps a guest's profile from being moved over the restored one.
     profile.SetSERVER_REGISTERED(1);
     profile.ReloadHeldValues();
-    ShowReplacedProfile();
-}
-
-// Rebuilding the Collection also puts the current items on.
-void KeloServerAction::ShowReplacedProfile() {
-    if (!UI_Controller::isInited) return;
-    UI_Controller::Ins()->RefreshTopStatusbar();
-    UI_Controller::Ins()->InitStyleMenu();
 }

@@ -91,10 +91,7 @@ wire::RequestObject KeloServerAction::MakeSendingJsonClass(const std::string& AC
 
 void KeloServerAction::EndServerConnectionSuccess(const wire::RequestObject& request) {
     Profile& profile = *Profile::Ins();
-    if (profile.SERVER_REGISTERED() != 1) {
-        profile.LoadFromGuestData();
-        if (profile.STATE_LOGIN_FROM_GUEST_TO_GAMESERVICE_ACCOUNT) ShowReplacedProfile();
-    }
+    if (profile.SERVER_REGISTERED() != 1) profile.LoadFromGuestData();
     profile.SetSERVER_REGISTERED(1);
 
     // What the request carried, not what is current: the player may have changed since.

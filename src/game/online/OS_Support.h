@@ -64,6 +64,8 @@ public:
     static const std::string& GetGameVersion();
     static std::string VersionLabel();  // "v1.0.0", with a "p" in the paid edition
     static bool IsPaidEdition() { return PAID_OR_FREE == TYPE_PAID; }
+    static std::string GuestId();
+    static bool IsGuestAccount() { return GPGS_ID == GuestId(); }
 
     static void OPEN_STORE_PAGE_ANDROID();
     static void URL_APP_STORE();

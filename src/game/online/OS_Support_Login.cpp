@@ -114,10 +114,12 @@ void OS_Support::AbandonLogin(const char* mark, int buttons_tag) {
     if (UI_Title* title = UI_Title::Ins()) title->iLoopLoginStart = UI_Title::kStopWaiting;
 }
 
+std::string OS_Support::GuestId() { return ForEdition("GUEST_ID"); }
+
 void OS_Support::StartGuestLogin() {
     GPGS_GUEST_LOGIINED = true;
     GPGS_NICKNAME = "GUEST";
-    GPGS_ID = ForEdition("GUEST_ID");
+    GPGS_ID = GuestId();
     GAME_SERVICE_TOKEN = "GUEST_TOKEN_" + GPGS_NICKNAME;
     GAME_SERVICE_LOGINED = true;
     Prefs::SetInt(kLoginStateKey, kLoginStateGuest);

@@ -126,7 +126,7 @@ void UI_EventTimeBox::ScheduleReminders() const {
 
 void UI_EventTimeBox::ShowWhatIsDue() {
     if (!isBoxAvailable) ShowBoxCounting();
-    if (isAttendanceAvailable && Profile().GAME_RUN_COUNT() >= 1 && Profile().NEWBIE_CURRENT_STAGE() >= 3) {
+    if (isAttendanceAvailable && Profile().GAME_RUN_COUNT() >= 1 && !Profile().IsNewbie()) {
         uiAttendance->Show(1, this);
     }
 }

@@ -66,10 +66,14 @@ void UI_MenuShop::Init() {
     Singleton<UI_MenuShop>::Register(this);
     SetActive(false);
     InitGiftBox();
+    ShowOwnedPerks();
+    RefreshInfo();
+}
+
+void UI_MenuShop::ShowOwnedPerks() {
     ShowCoin_Multiple(Profile().CoinCardFactor() * 2);
     if (Profile().INFINITY_TRAINER() == 1 || OS_Support::IsPaidEdition()) DismissTrainerButton();
     if (Profile().INFINITY_AD_FREE() == 1) Object_TopADGoneText->SetActive(false);
-    RefreshInfo();
 }
 
 void UI_MenuShop::OnFrame() {

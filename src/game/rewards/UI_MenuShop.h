@@ -22,6 +22,7 @@ public:
 
     void Init();
     void InitText();
+    void ShowOwnedPerks();
     void RefreshInfo();
     void InitShopOut();
     // Offers the card of that factor; any other number shows the last card as owned.

@@ -11,7 +11,6 @@ namespace {
 constexpr int kCallerRankingOpens = 5;
 constexpr int kCallerRankingPage = 6;
 constexpr int kRectangleBanner = 4;
-constexpr int kNewbieStages = 3;
 
 bool IsAdFree() { return Profile().INFINITY_AD_FREE() == 1; }
 
@@ -19,7 +18,7 @@ bool IsSparedInterstitials() {
     DB_PlayerGameData& profile = Profile();
     return IsAdFree() || profile.HIT_TOP_NEW_RECORD || profile.MAX_COMBO_TOP_NEW_RECORD ||
            profile.PLAYING_TOTAL_COUNT_NORMAL() < KeloConfig::AD_INTERSTITIAL_SHOW_MIN_PLAY_COUNT ||
-           profile.NEWBIE_CURRENT_STAGE() < kNewbieStages;
+           profile.IsNewbie();
 }
 
 }  // namespace

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr char kSlideSound[] = "sound_ui/slider1";
+constexpr const char* kSlideSound = KeloManagerSound::SOUND_UI_SLIDER;
 constexpr int kShadowBehindMenus = -10;
 constexpr int kShadowAboveMenus = 100;
 constexpr int kTooSkilledForCollectionTour = 31;

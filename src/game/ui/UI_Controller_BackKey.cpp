@@ -24,7 +24,7 @@ bool UI_Controller::HandleBackKey() {
     fDelayBackKey_Activate = 0.5f;
     if (TouchBlock->IsActive() || TouchBlock_Trainer->IsActive()) return false;
 
-    PlayUiSound("sound_push_button");
+    PlayUiSound(KeloManagerSound::SOUND_BUTTON_1);
     if (CloseTopPanel()) return true;
     if (IsWaiting()) return false;
     if (!LeavePlay() && !CloseSidePage()) LeaveMenu();

@@ -37,7 +37,7 @@ void CountMatch() {
 
 void UI_Controller::Press_StartButton_UI_Champs() {
     if (iTab_Play == TAB_PLAY_PLAYING) return;
-    KeloManagerBGM::Ins()->playBGM("bgm_LetsRock", false);
+    KeloManagerBGM::Ins()->playBGM(KeloManagerBGM::BGM_0_LetsRock, false);
     if (Profile().HIT_TOP() >= kHitsToEnter) {
         // The reply opens the menu.
         KeloServerAction::Ins()->ranking_get_doing(kChampionshipRanking, -1, -1, 1.3f);

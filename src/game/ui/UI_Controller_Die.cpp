@@ -190,7 +190,7 @@ void UI_Controller::DO_Playing_Continue() {
     KeloGlobal::Ins()->SetIS_CONTINUED(true);
     ShowToast(Texts().PLAY_CONTINUE, false);
     PrepareTrackForContinue();
-    PlayUiSound("sound_etc/Revive");
+    PlayUiSound(KeloManagerSound::SOUND_ETC_REVIVE);
     KeloAnalytics::Ins()->LogEvent("SINGLE_PLAY", "CONTINUE", std::to_string(Play().PLAY_MODE));
 }
 

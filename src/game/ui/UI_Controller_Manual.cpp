@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr char kGiftBoxOfferedKey[] = "FIRST_GIFT_BOX";
 
 }  // namespace
 
@@ -74,10 +73,10 @@ void UI_Controller::InviteToJabJabAfterFirstGift() {
 void UI_Controller::ShowPromptAfterPlay() {
     auto& profile = Profile();
     if (KeloConfig::TUTORIAL_FLAG_V3 != 1) return;
-    if (profile.PLAYING_TOTAL_COUNT_NORMAL() < 1 || profile.NEWBIE_CURRENT_STAGE() < 3) return;
+    if (profile.PLAYING_TOTAL_COUNT_NORMAL() < 1 || profile.IsNewbie()) return;
 
-    if (profile.GetPrefInt(kGiftBoxOfferedKey, 0) == 0 && profile.COIN() >= KeloConfig::SHOP_GACHA_COST) {
-        profile.SetPrefInt(kGiftBoxOfferedKey, 1);
+    if (profile.GetPrefInt(DB_PlayerGameData::kGiftBoxOfferedKey, 0) == 0 && profile.COIN() >= KeloConfig::SHOP_GACHA_COST) {
+        profile.SetPrefInt(DB_PlayerGameData::kGiftBoxOfferedKey, 1);
         const Action open_shop{this, &UI_Controller::Show_UI_Shop_Through_Main};
         if (profile.HIT_TOP() >= 100) {
             UI_PopUp::MakePopUp_OK_CANCEL(Texts().GACHA, Texts().GACHA_OPEN_MANUAL, open_shop);

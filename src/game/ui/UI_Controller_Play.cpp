@@ -262,7 +262,7 @@ void UI_Controller::DO_Playing_Back_To_Main() {
     UI_PLAY_TAB_PLAYING_TOP_PASSION_GAUGE->Move_To_Target(TARGET_POS_TOP);
     UI_STATUSBAR_RANKING->Move_To_Target(TARGET_POS_CENTER);
     NextPositionLabel_Disable();
-    if (Profile().NEWBIE_CURRENT_STAGE() <= 2 && Profile().uiNewbie) Profile().uiNewbie->Show();
+    if (Profile().IsNewbie() && Profile().uiNewbie) Profile().uiNewbie->Show();
 }
 
 void UI_Controller::Show_UI_Shop_Through_Main() {

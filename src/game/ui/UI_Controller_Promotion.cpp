@@ -120,7 +120,7 @@ void UI_Controller::AccessMarket_Die() {
 }
 
 bool UI_Controller::CheckReviewPopUp() {
-    if (Profile().NEWBIE_CURRENT_STAGE() < 3) return false;
+    if (Profile().IsNewbie()) return false;
     ++Profile().CURRENT_PLAY_COUNT;
     if (isShowUpRatingPlease || !IsRatingDue()) return false;
     Profile().SetGAME_REVIEW(Profile().GAME_REVIEW() + 1);

@@ -78,7 +78,7 @@ void UI_Controller::Statusbar_Close_Manual() {
 
 void UI_Controller::Statusbar_Show_Setting() {
     CoverBanner(isBannerOff_Setting, 4);
-    PlayUiSound("sound_ui/ui_pause");
+    PlayUiSound(KeloManagerSound::SOUND_UI_PAUSE);
     UI_SETTING->SetActive(true);
 }
 

@@ -42,7 +42,7 @@ void UI_PlayEndBoard::OnStart() {
 void UI_PlayEndBoard::ShowEndScore_Normal() {
     Obj_ResultPanel_Champs->SetActive(false);
     Obj_ResultPanel_Normal->SetActive(true);
-    if (Profile().NEWBIE_CURRENT_STAGE() > 2) {
+    if (!Profile().IsNewbie()) {
         uiPlayTimeRewardBox->Refresh();
     } else {
         uiPlayTimeRewardBox->Dismiss();

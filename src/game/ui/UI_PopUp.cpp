@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr char kPressSound[] = "sound_push_button";
+constexpr const char* kPressSound = KeloManagerSound::SOUND_BUTTON_1;
 
 void SetUpButton(Node& button, LabelWidget& label, UI_PopUp::OptionalText text, const Action& action) {
     label.SetText(text.value_or(""));
@@ -116,7 +116,7 @@ void UI_PopUp::CLICK_OK() { Close(kPressSound, del_ok); }
 
 void UI_PopUp::CLICK_MID() { Close(kPressSound, del_mid); }
 
-void UI_PopUp::CLICK_CANCEL() { Close("sound_ui/ui_menu_button_cancel_02", del_cancel); }
+void UI_PopUp::CLICK_CANCEL() { Close(KeloManagerSound::SOUND_UI_CANCEL, del_cancel); }
 
 void UI_PopUp::OnFrame() {
     if (Input::BackPressed()) CLICK_CANCEL();

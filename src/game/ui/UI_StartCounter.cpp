@@ -35,14 +35,14 @@ void UI_StartCounter::StartGame() {
     SetActive(false);
 }
 
-void UI_StartCounter::PlayCounterSound_1() { PlayUiSound("sound_move_1"); }
+void UI_StartCounter::PlayCounterSound_1() { PlayUiSound(KeloManagerSound::SOUND_MOVE_1); }
 
-void UI_StartCounter::PlayCounterSound_2() { PlayUiSound("sound_move_1"); }
+void UI_StartCounter::PlayCounterSound_2() { PlayUiSound(KeloManagerSound::SOUND_MOVE_1); }
 
-void UI_StartCounter::PlayCounterSound_3() { PlayUiSound("mole_hammer"); }
+void UI_StartCounter::PlayCounterSound_3() { PlayUiSound(KeloManagerSound::SOUND_HIT_HAMMER); }
 
 void UI_StartCounter::PlayCounterSound_4() {
-    PlayUiSound("sound_punch_1");
+    PlayUiSound(KeloManagerSound::SOUND_HIT_PUNCH_1);
     StartGame();
     if (!Play().IsChampionship()) return;
     if (KeloConfig::SETTING_CHAMPS_OPPONENT_SHOW()) {

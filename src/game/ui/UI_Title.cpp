@@ -91,7 +91,7 @@ void UI_Title::GiveUpWaiting() {
 Routine UI_Title::EnterGame() {
     isStartDoing = true;
     StartRoutine(Ui().SetTouchBlock_Routine(kStartTouchBlock));
-    PlayUiSound("sound_punch_1");
+    PlayUiSound(KeloManagerSound::SOUND_HIT_PUNCH_1);
     co_await Seconds(0.5f);
     co_await PhysicsStep();
     co_await PhysicsStep();
@@ -111,9 +111,9 @@ Routine UI_Title::EnterGame() {
 }
 
 void UI_Title::SwitchOnScreen() {
-    PlayUiSound("sound_ui/TV Old On Off 01");
+    PlayUiSound(KeloManagerSound::SOUND_UI_TV_ON_OFF);
     KeloCameraController::Ins()->ShowGameStart_CameraFilter_TV_Vcr(1.7f);
-    DB_BGM::BEFORE_BGM_NAME = "bgm_CoolStage";
+    DB_BGM::BEFORE_BGM_NAME = KeloManagerBGM::BGM_1_CoolStage;
     KeloManagerBGM::Ins()->playBGM(DB_BGM::BEFORE_BGM_NAME, true);
 }
 

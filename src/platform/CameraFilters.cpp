@@ -82,12 +82,12 @@ Vec2 QuakeFilter::Offset() {
 
 void RainFilter::Draw(Canvas& canvas, const DrawState&) {
     RandomGenerator drops(8);
-    for (int i = 0; i < TruncateToInt(90 * intensity); ++i) {
+    for (int i = 0; i < TruncateToInt(150 * intensity); ++i) {
         const float nearness = drops.Float(0.5f, 1);
         const float length = std::round(5 * size * nearness);
         const float y = Wrapped(drops.Float(0, 400) + age * speed * 800 * nearness, kScreenSize.y + length) - length;
         const float x = Wrapped(drops.Float(0, kScreenSize.x) + y * direction_x, kScreenSize.x);
-        Fill(canvas, {std::floor(x), std::floor(y), 1, length}, Color::Hex(0xcfe4ff, 0.45f * fade * nearness));
+        Fill(canvas, {std::floor(x), std::floor(y), 1, length}, Color::Hex(0xcfe4ff, 0.75f * fade * nearness));
     }
 }
 

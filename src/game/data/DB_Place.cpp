@@ -96,8 +96,7 @@ Goal NextGoal() {
 
 bool CanEarnGrades() {
     DB_PlayerGameData& profile = *DB_PlayerGameData::Ins();
-    return !SC_PlayController::Ins()->IsPractice() && !profile.IsNewbie() &&
-           profile.CURRENT_PLAY_COUNT != 0;
+    return !SC_PlayController::Ins()->IsPractice() && !profile.IsNewbie() && profile.CURRENT_PLAY_COUNT != 0;
 }
 
 void AnnounceGrade(int grade) {

@@ -17,8 +17,7 @@ bool IsAdFree() { return Profile().INFINITY_AD_FREE() == 1; }
 bool IsSparedInterstitials() {
     DB_PlayerGameData& profile = Profile();
     return IsAdFree() || profile.HIT_TOP_NEW_RECORD || profile.MAX_COMBO_TOP_NEW_RECORD ||
-           profile.PLAYING_TOTAL_COUNT_NORMAL() < KeloConfig::AD_INTERSTITIAL_SHOW_MIN_PLAY_COUNT ||
-           profile.IsNewbie();
+           profile.PLAYING_TOTAL_COUNT_NORMAL() < KeloConfig::AD_INTERSTITIAL_SHOW_MIN_PLAY_COUNT || profile.IsNewbie();
 }
 
 }  // namespace

@@ -9,10 +9,7 @@
 #include "game/ui/Shorthand.h"
 #include "game/ui/UI_PopUp.h"
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 void UI_Controller::ShowManualPlayStart(int PLAY_MODE) {
     SetTouchBlock(0.3f, 0);
@@ -75,7 +72,8 @@ void UI_Controller::ShowPromptAfterPlay() {
     if (KeloConfig::TUTORIAL_FLAG_V3 != 1) return;
     if (profile.PLAYING_TOTAL_COUNT_NORMAL() < 1 || profile.IsNewbie()) return;
 
-    if (profile.GetPrefInt(DB_PlayerGameData::kGiftBoxOfferedKey, 0) == 0 && profile.COIN() >= KeloConfig::SHOP_GACHA_COST) {
+    if (profile.GetPrefInt(DB_PlayerGameData::kGiftBoxOfferedKey, 0) == 0 &&
+        profile.COIN() >= KeloConfig::SHOP_GACHA_COST) {
         profile.SetPrefInt(DB_PlayerGameData::kGiftBoxOfferedKey, 1);
         const Action open_shop{this, &UI_Controller::Show_UI_Shop_Through_Main};
         if (profile.HIT_TOP() >= 100) {

@@ -94,17 +94,20 @@ void Painter::DrawShape(const Statement& statement) {
     for (size_t i = 0; i + 1 < statement.words.size(); ++i) numbers.push_back(Number(statement, i));
     const Ink ink = InkOf(statement.words.back());
     const double width = Option(statement, "width", 1);
+    Style style = Inherited(statement, shape.solid && Palette::Base(ink) >= Palette::kOutline);
+    style.holds_markings = shape.solid && Palette::Base(ink) >= Palette::kOutline;
+    // The frame of a trimmed picture is vast, and a fill that only marks what is there need not cover it.
+    const bool only_marks = canvas_ && style.IsMarking() && !statement.Has("to");
+    const Area filled = only_marks ? canvas_->pixels.Extent() : frame_;
     Layer layer = shape.draw({.numbers = numbers,
                               .pixel = Pixel::Of(ink, palette_),
-                              .placement = {placement_.transform, numbers.empty() ? frame_ : placement_.limit},
+                              .placement = {placement_.transform, numbers.empty() ? filled : placement_.limit},
                               .round = Option(statement, "round", 0),
                               .width = width,
                               .end_width = Option(statement, "taper", width),
                               .turn = Option(statement, "turn", 0),
                               .arc_from = Option(statement, "arc", 0),
                               .arc_to = Option(statement, "arc", 360, 1)});
-    Style style = Inherited(statement, shape.solid && Palette::Base(ink) >= Palette::kOutline);
-    style.holds_markings = shape.solid && Palette::Base(ink) >= Palette::kOutline;
     Commit(statement, std::move(layer), style);
 }
 

@@ -21,8 +21,10 @@ void BuildTabs(UI_Controller& ui) {
     ui.UI_MENU_BASE = Slider(ui, "tabs", kOrderBars);
     Grid& row = Row(PixelSpace(*ui.UI_MENU_BASE), "row", {0, kDeckY - 1}, 69);
     const auto tab = [&](const std::string& id, std::string_view icon, void (UI_Controller::*show)()) -> ButtonWidget& {
-        return Button(row, id, {.size = {67, 28}, .look = kGray, .icon = icon, .caption = true, .text_size = 7},
-                      {&ui, show});
+        auto& button = Button(row, id, {.size = {67, 28}, .look = kGray, .icon = icon, .caption = true, .text_size = 7},
+                              {&ui, show});
+        button.label->wrap = false;  // Japanese would break inside its one word.
+        return button;
     };
     auto& player = tab("tab.player", "big_player", &UI_Controller::Show_UI_Player);
     auto& collection = tab("tab.collection", "big_wardrobe", &UI_Controller::Show_UI_Style);
@@ -98,6 +100,7 @@ void BuildCorners(UI_Controller& ui) {
     ui.ObjLightingCrossMarketIcon->SetActive(false);
     ui.Sprite_Play_Tab_CrossmMarketing_Icon_LEFT =
         PromotionButton(left, "menu.promotion-left", {-87, 57}, {&ui, &UI_Controller::PressCrossMarketingIcon_Left});
+    ui.Sprite_Play_Tab_CrossmMarketing_Icon_LEFT->GetNode().Parent()->SetActive(false);
     ui.Sprite_Play_Tab_CrossmMarketing_Icon_RIGHT =
         PromotionButton(right, "menu.promotion-right", {87, 57}, {&ui, &UI_Controller::PressCrossMarketingIcon_Right});
     ui.ObjCrossMarketingLighting = Image(right, "sparkle", {.at = {98, 68}, .sprite = "ui_sparkle_03"});

@@ -22,6 +22,10 @@ struct Sale {
     }
 };
 
+constexpr Sale kDoubleCardSale{40, 5500, 3300};
+constexpr Sale kQuadrupleCardSale{55, 22000, 9900};
+constexpr Sale kOctupleCardSale{40, 55000, 33000, "[787A91]"};
+
 struct TrainerOffer {
     const char* product;
     Sale sale;
@@ -36,6 +40,17 @@ const TrainerOffer* CurrentTrainerOffer() {
     };
     const int rate = KeloConfig::SHOP_SALE_RATE_TRAINER;
     return rate >= 1 && rate <= std::ssize(kOffers) ? &kOffers[rate - 1] : nullptr;
+}
+
+int TrainerDiscount() {
+    const TrainerOffer* offer = CurrentTrainerOffer();
+    return offer && Profile().INFINITY_TRAINER() == 0 && !OS_Support::IsPaidEdition() ? offer->sale.discount : 0;
+}
+
+int CoinCardDiscount() {
+    if (Profile().INFINITY_DOUBLE_COIN() == 0) return kDoubleCardSale.discount;
+    if (Profile().INFINITY_QUADRUPLE_COIN() == 0) return kQuadrupleCardSale.discount;
+    return Profile().INFINITY_OCTUPLE_COIN() == 0 ? kOctupleCardSale.discount : 0;
 }
 
 // The third line is about ads, which the paid edition does not have.
@@ -61,6 +76,8 @@ bool OffersReferral() {
 }
 
 }  // namespace
+
+int UI_MenuShop::BestDiscount() { return std::max(TrainerDiscount(), CoinCardDiscount()); }
 
 void UI_MenuShop::Init() {
     Singleton<UI_MenuShop>::Register(this);
@@ -133,9 +150,9 @@ void UI_MenuShop::WriteCoinCards() {
     Label_Text_Coin_X2_Text->SetText(ForEdition(texts.SHOP_COIN_X2_TEXT));
     Label_Text_Coin_X4_Text->SetText(ForEdition(texts.SHOP_COIN_X4_TEXT));
     Label_Text_Coin_X8_Text->SetText(ForEdition(texts.SHOP_COIN_X8_TEXT));
-    Sale{40, 5500, 3300}.Write(*Label_Text_Coin_X2_Discount, *Label_Text_Coin_X2_Price);
-    Sale{55, 22000, 9900}.Write(*Label_Text_Coin_X4_Discount, *Label_Text_Coin_X4_Price);
-    Sale{40, 55000, 33000, "[787A91]"}.Write(*Label_Text_Coin_X8_Discount, *Label_Text_Coin_X8_Price);
+    kDoubleCardSale.Write(*Label_Text_Coin_X2_Discount, *Label_Text_Coin_X2_Price);
+    kQuadrupleCardSale.Write(*Label_Text_Coin_X4_Discount, *Label_Text_Coin_X4_Price);
+    kOctupleCardSale.Write(*Label_Text_Coin_X8_Discount, *Label_Text_Coin_X8_Price);
 }
 
 void UI_MenuShop::WriteDiamondPacks() {

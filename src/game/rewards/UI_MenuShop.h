@@ -19,6 +19,8 @@ public:
     // ---- The offers (UI_MenuShop.cpp) ----
 
     static UI_MenuShop* Ins() { return Singleton<UI_MenuShop>::Find(); }
+    // In percent, among the cards that the player can still buy.
+    static int BestDiscount();
 
     void Init();
     void InitText();

@@ -136,6 +136,8 @@ void UI_Controller::StepEndButtons() {
 }
 
 void UI_Controller::DismissDiePanel() {
+    // End buttons that are still waiting would slide in over the next screen.
+    if (std::exchange(isPlayingDieButtons_BOT, false)) DismissProgressBarBottomPanel(false);
     UI_PLAY_TAB_PLAYING_DIE_TOP->SetActive(false);
     UI_PLAY_TAB_PLAYING_DIE_BOT->Move_To_Target(TARGET_POS_BOT, UNIT::WHERE::OUT);
 }
@@ -225,10 +227,10 @@ bool UI_Controller::Show_PlaceUpgrade() {
 
     KeloADs::Ins()->Hide_Rectangle_Banner(100);
     isManualOpenBoxSkip = true;
-    const Action upgrade{this, &UI_Controller::PlaceFamousness_Upgrade};
     const std::string title = DB_Place::GetPlaceUpgradeTitle() + " " + Texts().PLACE_FAMOUS_GRADE_UP;
     // The grade is earned however the popup is closed: the back key must not throw it away.
-    UI_PopUp::MakePopUp_OK(title, GradeUpMessage(grade), upgrade)->del_cancel = upgrade;
+    UI_PopUp::MakePopUp_OK(title, GradeUpMessage(grade), {this, &UI_Controller::PlaceFamousness_Upgrade})
+        ->ConfirmOnBackKey();
     OS_Support::Ins()->DoVibration(OS_Support::VIBRATION_FAMOUS_UPGRADE, 1, 0);
     return true;
 }

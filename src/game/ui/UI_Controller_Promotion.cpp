@@ -71,6 +71,8 @@ void UI_Controller::InitCrossMarketing(int POSITION) {
     strCrossMarketingLink[POSITION] = promotion.link;
     strCrossMarketingName[POSITION] = promotion.name;
     ObjLightingCrossMarketIcon->SetActive(entry != kThisGame);
+    // The menu shows an entry once, even when both of its slots drew it.
+    icons[kLeftSlot]->GetNode().Parent()->SetActive(iCrossMarketingIndex_Left != iCrossMarketingIndex_Right);
 }
 
 int UI_Controller::NextPlaySlotEntry() {

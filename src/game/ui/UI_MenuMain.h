@@ -8,7 +8,6 @@ class LabelWidget;
 // The tab bar's sale badge.
 class UI_MenuMain : public Component, public Singleton<UI_MenuMain> {
 public:
-    // Shows the best discount among the cards that the player can still buy.
     void Init();
 
     Handle<LabelWidget> Label_Shop_Main_Sale_Rate;  // Its parent is the badge.

@@ -1,3 +1,4 @@
+#include "game/frame/KeloConfig.h"
 #include "game/ui/Shorthand.h"
 #include "game/ui/UI_Move_To_Target.h"
 #include "game/ui/UI_PopUp.h"
@@ -20,6 +21,9 @@ const Road kRoads[] = {
      {"tab.player", "status.settings", "settings.language"},
      {"settings.close", "player.achievements", "menu.start"}},
     {"Rankings", {"status.ranking"}, {"menu.start"}},
+    {"CoinBox", {"menu.coin-box"}, {"menu.start"}},
+    {"Attendance", {"menu.attendance"}, {"menu.start"}},
+    {"Referral", {"tab.shop", "shop.friends"}, {"shop.gift", "menu.start"}},
     {"Play", {"menu.start"}, {"end.retry", "menu.start"}},
     {"SettingsInAPlay", {"menu.start", "status.settings"}, {"play.punch", "end.retry"}},
 };
@@ -27,7 +31,7 @@ const Road kRoads[] = {
 class BackKeyRoad : public testing::TestWithParam<Road> {};
 
 TEST_P(BackKeyRoad, ClosesOneThingAPress) {
-    Game game = AtMainMenu({.prefs = {{"MANUAL_ATTENDANCE_OPEN", 2}}});
+    Game game = AtMainMenu({.profile = {{"GACHA_RANDOM_USING_COUNT", 2}}});
     for (const char* button : GetParam().clicks) game.Click(button);
     game.Wait(4);
     for (const char* button : GetParam().after_each_back) {
@@ -40,6 +44,19 @@ TEST_P(BackKeyRoad, ClosesOneThingAPress) {
 
 INSTANTIATE_TEST_SUITE_P(BackKey, BackKeyRoad, testing::ValuesIn(kRoads),
                          [](const auto& road) { return road.param.name; });
+
+TEST(BackKey, LeavesTheResultBoardBeforeItClosesThePlayTimeBox) {
+    Game game = StartedPlay();
+    KeloConfig::fDelayPlayTimeReward = static_cast<float>(KeloConfig::PLAYTIME_REWARD_COOLTIME);
+    game.Miss();
+    game.Click("end.play-time");
+    game.Press(Key::kEscape);
+    EXPECT_EQ(game.Track().type, 0);
+    game.Wait(1);
+    EXPECT_TRUE(game.CanTap("play-time.get"));
+    game.Press(Key::kEscape);
+    EXPECT_TRUE(game.CanTap("menu.start"));
+}
 
 TEST(BackKey, RestsAfterAPressAndWhileTheGameWaits) {
     Game game = AtMainMenu();

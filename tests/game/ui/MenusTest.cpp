@@ -127,6 +127,8 @@ TEST(RankingPage, TurnsBySevenRanksAndStopsAtTheTop) {
 
 TEST(Promotion, AlternatesOnThePlayScreenAndThisGameLeadsToTheRating) {
     Game game = AtMainMenu();
+    EXPECT_TRUE(game.CanTap("menu.promotion-right"));
+    EXPECT_FALSE(game.FindButton("menu.promotion-left")) << "both slots hold this game";
     Ui().iCrossMarketingIndex_Left = 2;
     Ui().iCrossMarketingIndex_Right = 5;
     Ui().iCrossMarketingOrder_Die = 0;

@@ -1,5 +1,6 @@
 // From the menu through a play to the result board, and the ways on from there.
 
+#include "../services/Services.h"
 #include "game/data/DB_Place.h"
 #include "game/frame/KeloConfig.h"
 #include "game/ui/Shorthand.h"
@@ -11,6 +12,8 @@
 #include "support/TrackBot.h"
 
 namespace {
+
+using testing::ElementsAre;
 
 void AwaitPlay(Game& game) {
     ASSERT_TRUE(game.WaitUntil([&] { return game.Track().running; }));
@@ -160,6 +163,92 @@ TEST(PlayFlow, AMatchStakesTheStreakOffersNoContinueAndGivesTheModeBack) {
     EXPECT_EQ(game.Track().mode, 2);
 }
 
+TEST(PlayFlow, IsReportedStepByStepAndItsFirstTimeOnce) {
+    Game game = AtMainMenu({.profile = {{"PLAY_MODE", 2}}});
+    const auto reported = [&] {
+        std::vector<std::string> steps;
+        for (const Json& event : game.Events()) {
+            const std::string name = event["name"].AsText();
+            if (name == "SINGLE_PLAY") steps.push_back(event["parameter"].AsText() + " " + event["value"].AsText());
+            if (name.starts_with("NEWBIE_FIRST")) steps.push_back(name);
+        }
+        return steps;
+    };
+    game.StartPlay();
+    EXPECT_THAT(reported(), ElementsAre("NEWBIE_FIRST_REALPLAY_JABJAB", "RESTART 2"));
+    GiveUp(game);
+    game.Click("end.continue");
+    EXPECT_THAT(reported(), ElementsAre("CONTINUE 2"));
+    GiveUp(game);
+    game.Click("end.retry");
+    EXPECT_THAT(reported(), ElementsAre("START 2", "RESTART 2"));
+
+    GiveUp(game);
+    game.Click("end.leave");
+    Ui().iFlagAnalytics_FirstRealPlay_JabJab = -1;  // as in the next run
+    game.StartPlay();
+    EXPECT_THAT(reported(), ElementsAre("RESTART 2"));
+}
+
+TEST(FreeEdition, IsPlayedByKeysThroughBothAnswersToTheReviveOffer) {
+    Game game(FreeEdition({{"COLLECTION_PLACE_01", std::string("8")}}));
+    game.MakeVeteran();
+    const auto press_for = [&](const char* button, Key key) {
+        game.WaitFor(button);
+        game.Press(key);
+    };
+    const auto play_and_give_up = [&](int hits) {
+        AwaitPlay(game);
+        ASSERT_TRUE(TrackBot(game).PlayUntil(hits));
+        game.Press(Key::kEscape);
+    };
+    press_for("title.start", Key::kEnter);
+    press_for("menu.start", Key::kEnter);
+    play_and_give_up(31);
+    press_for("revive.decline", Key::kDown);
+    press_for("end.retry", Key::kEnter);
+
+    play_and_give_up(31);
+    press_for("revive.accept", Key::kEnter);
+    ASSERT_TRUE(game.WaitUntil([&] { return game.Shows("Reward earned!"); }));
+    game.Press(Key::kEnter);
+    play_and_give_up(33);
+    game.WaitFor("end.retry");
+    EXPECT_EQ(game.TextOf("figure"), "33");
+    EXPECT_FALSE(game.FindButton("end.continue")) << "one continue a play";
+    game.Wait(2);
+    game.Press(Key::kEscape);
+    game.WaitFor("menu.start");
+}
+
+TEST(FreeEdition, AsksForAnInterstitialAfterAPlayUnlessThePlaceGradesUp) {
+    Game game = StartedPlay(FreeEdition({{"PLAYING_TOTAL_COUNT_NORMAL", 25}}));
+    game.ShiftClock(1000);
+    DB_Place::isPlaceUpgradeable = true;
+    EndWith(game, 10);
+    game.Wait(1);
+    EXPECT_FALSE(game.FindButton("ad.close"));
+
+    EndWith(game, 10);
+    game.WaitFor("ad.close");
+}
+
+TEST(FreeEdition, PaysTheCoinAdByTheBestCardAndOnlyOnce) {
+    Game game = StartedPlay(FreeEdition({{"INFINITY_QUADRUPLE_COIN", 1}}));
+    GiveUp(game);
+    const int coins = Profile().COIN();
+    game.Click("end.coin-ad");
+    WatchVideo(game);
+    EXPECT_EQ(Profile().COIN(), coins + 120);
+    EXPECT_FALSE(game.FindButton("end.coin-ad"));
+
+    game.Click("end.retry");
+    GiveUp(game);
+    Ui().PRESS_BUTTON_AD_GET_COIN();
+    game.Wait(1);
+    EXPECT_FALSE(game.FindButton("ad.close"));
+}
+
 TEST(ContinueOffer, ByAdIsForPlaysWorthSaving) {
     Game game = StartedPlay({.driver = {.edition = Edition::kFree},
                              .profile = {{"INFINITY_AD_FREE", 1},
@@ -255,6 +344,16 @@ TEST(EndButtons, WaitBehindASpinnerAndAreFollowedByTheFirstTutorialsPrompts) {
     game.Wait(1.1);
     EXPECT_EQ(UI_PopUp::iPopUpCnt, 1);
     EXPECT_EQ(game.ProfileInt("FIRST_GIFT_BOX"), 1);
+}
+
+TEST(EndButtons, StayAwayWhenTheBoardIsLeftWhileTheyWait) {
+    Game game = StartedPlay(FreeEdition());
+    KeloConfig::PLAYING_DIE_WAIT_BUTTON_BOT = 2;
+    EndWith(game, 0);
+    game.Click("status.coins");
+    game.Wait(3);
+    EXPECT_FALSE(game.FindButton("end.retry"));
+    EXPECT_TRUE(game.CanTap("tab.play"));
 }
 
 TEST(RatingPrompt, TakesThePlaceOfTheSixthStartOfAGoodPlayer) {

@@ -13,10 +13,13 @@ namespace {
 
 constexpr char kStoreFile[] = "preferences.db";
 
-void CheckServerAddress() {
-    const std::string& url = Config::Text("server.url");
-    if (url.empty() || url.starts_with("http://") || url.starts_with("https://")) return;
-    throw ConfigError("--server (server.url) must begin with http:// or https://, unlike " + url);
+void SettleServerAddress() {
+    const std::string url = Config::Text("server.url");
+    if (!url.empty() && !url.starts_with("http://") && !url.starts_with("https://")) {
+        throw ConfigError("--server (server.url) must begin with http:// or https://, unlike " + url);
+    }
+    // The paths that are appended bring their own slash.
+    Config::Set("server.url", url.substr(0, url.find_last_not_of('/') + 1));
 }
 
 // Comes before every device and service, since they read the configuration and the device's facts.
@@ -24,7 +27,7 @@ Options Configure(Options options) {
     LoadConfiguration(options.config);
     if (!options.server.empty()) Config::Set("server.url", options.server);
     if (!options.rooms.empty()) Config::Set("rooms.address", options.rooms);
-    CheckServerAddress();
+    SettleServerAddress();
     options.data = std::filesystem::absolute(options.data.empty() ? DefaultDataFolder() : options.data);
     Application::Device() = {.edition = options.edition,
                              .locale = options.locale,

@@ -17,7 +17,7 @@ const std::map<long, std::string> kStatusTexts = {
     {500, "Internal Server Error"},
     {502, "Bad Gateway"},
     {503, "Service Unavailable"},
-    {504, "Gateway Timeout"},
+    {504, "Gateway Time-out"},
 };
 
 // The game picks its popup by these wordings.
@@ -31,6 +31,10 @@ std::string Describe(CURLcode result, long status) {
     return std::to_string(status) + ' ' + (known == kStatusTexts.end() ? "Error" : known->second);
 }
 
+bool IsLoopback(const std::string& url) {
+    return url.starts_with("http://127.0.0.1:") || url.starts_with("https://127.0.0.1:");
+}
+
 size_t Collect(char* bytes, size_t, size_t count, void* body_pointer) {
     auto& body = *static_cast<std::string*>(body_pointer);
     if (body.size() + count > CurlTransport::kMaxReplyBytes) return 0;
@@ -41,7 +45,8 @@ size_t Collect(char* bytes, size_t, size_t count, void* body_pointer) {
 }  // namespace
 
 struct CurlTransport::Transfer {
-    Transfer(CURLM* multi, std::shared_ptr<HttpExchange> request) : multi(multi), exchange(std::move(request)) {
+    Transfer(CURLM* multi, std::shared_ptr<HttpExchange> request, const std::string& trusted)
+        : multi(multi), exchange(std::move(request)) {
         curl_easy_setopt(easy, CURLOPT_URL, exchange->url.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(easy, CURLOPT_POSTFIELDS, exchange->request_body.c_str());
@@ -51,7 +56,8 @@ struct CurlTransport::Transfer {
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         // An idle connection would keep one of the embedded server's threads from ending with the game.
         curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
-        if (exchange->url.starts_with("http://127.0.0.1:")) curl_easy_setopt(easy, CURLOPT_PROXY, "");
+        if (!trusted.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, trusted.c_str());
+        if (IsLoopback(exchange->url)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
         curl_multi_add_handle(multi, easy);
     }
 
@@ -91,7 +97,7 @@ void CurlTransport::Start(std::shared_ptr<HttpExchange> exchange) {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         multi_ = curl_multi_init();
     }
-    transfers_.emplace_back(multi_, std::move(exchange));
+    transfers_.emplace_back(multi_, std::move(exchange), trusted_certificates);
 }
 
 void CurlTransport::Poll() {

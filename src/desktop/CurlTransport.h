@@ -3,6 +3,7 @@
 #include <chrono>
 #include <list>
 #include <memory>
+#include <string>
 
 #include "platform/Http.h"
 
@@ -22,6 +23,9 @@ public:
     void Poll();
     // Polls until every request not waited for before has ended, or until the time is up.
     void AwaitNewRequests(std::chrono::milliseconds limit);
+
+    // A PEM file of the authorities to trust. Empty: those of the system.
+    std::string trusted_certificates;
 
 private:
     struct Transfer;

@@ -1,16 +1,27 @@
 #include "game/gameplay/CoinShower.h"
 
-#include "game/data/DB_PlayerGameData.h"
-#include "game/frame/KeloManagerSound.h"
 #include "game/rewards/UI_EventTimeBox.h"
-#include "game/ui/UI_Controller.h"
+#include "game/ui/Shorthand.h"
+
+namespace {
+
+void RingFor(const char* sound, float seconds) {
+    constexpr float kTickInterval = 0.0333f;
+    KeloManagerSound::Ins()->PlaySoundLoop(sound, 0, kTickInterval, seconds, 1);
+}
+
+}  // namespace
 
 void ShowerCoins(int coins, float seconds) {
-    constexpr float kTickInterval = 0.0333f;
-    DB_PlayerGameData::Ins()->AddCoins(coins);
+    Profile().AddCoins(coins);
+    Ui().UI_TIME_EVENT_BOX->ShowParticleCoinGenerating();
+    RingFor(KeloManagerSound::SOUND_COIN_GAIN, seconds);
+    Ui().UI_TIME_EVENT_BOX->DismissParticleCoinGenerating_Do(seconds);
+}
 
-    UI_EventTimeBox& coin_box = *UI_Controller::Ins()->UI_TIME_EVENT_BOX;
-    coin_box.ShowParticleCoinGenerating();
-    KeloManagerSound::Ins()->PlaySoundLoop(KeloManagerSound::SOUND_COIN_GAIN, 0, kTickInterval, seconds, 1);
-    coin_box.DismissParticleCoinGenerating_Do(seconds);
+void ShowerDiamonds(int diamonds, float seconds) {
+    Profile().AddDiamonds(diamonds);
+    Ui().UI_TIME_EVENT_BOX->ShowParticleDiamond();
+    RingFor(KeloManagerSound::SOUND_DIAMOND, seconds);
+    Ui().UI_TIME_EVENT_BOX->DismissParticleDiamond_Do(seconds);
 }

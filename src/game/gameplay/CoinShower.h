@@ -1,4 +1,5 @@
 #pragma once
 
-// Gives the player coins, and lets them rain and ring for some seconds.
+// Give the player coins or diamonds, and let them rain and ring for some seconds.
 void ShowerCoins(int coins, float seconds);
+void ShowerDiamonds(int diamonds, float seconds);

@@ -1,65 +1,35 @@
 #include <algorithm>
-#include <limits>
 
-#include "game/data/DB_PlayerGameData.h"
 #include "game/frame/KeloConfig.h"
-#include "game/frame/KeloManagerSound.h"
+#include "game/gameplay/CoinShower.h"
 #include "game/online/KeloServerAction.h"
-#include "game/rewards/UI_EventTimeBox.h"
 #include "game/rewards/UI_MenuShop.h"
 #include "game/rewards/UI_Recommendation.h"
 #include "game/services/KeloAnalytics.h"
-#include "game/texts/TD.h"
-#include "game/ui/UI_Controller.h"
+#include "game/ui/Shorthand.h"
 #include "game/ui/UI_PopUp.h"
 
 namespace {
 
 constexpr float kRequestTouchBlock = 3;
-constexpr float kJingleInterval = 0.0333f;
-constexpr int kDiamondRewardType = 2;
 
 enum Registration { kAlreadyHasOne = 1, kCannotBeNamed = 2, kRegistered = 3 };
 
-bool PaysDiamonds() { return KeloConfig::RECOMMENDATION_REWARD_TYPE == kDiamondRewardType; }
-
-// Both the count and the amount come from the server.
-int Bounded(int64_t amount) {
-    return static_cast<int>(std::clamp<int64_t>(amount, 0, std::numeric_limits<int>::max()));
-}
-
 float EffectSeconds(int amount) { return amount < 50 ? 1.5f : amount < 100 ? 2.0f : amount < 200 ? 2.5f : 3.0f; }
-
-void Pay(int amount) {
-    DB_PlayerGameData& profile = *DB_PlayerGameData::Ins();
-    UI_EventTimeBox& effects = *UI_Controller::Ins()->UI_TIME_EVENT_BOX;
-    const float seconds = EffectSeconds(amount);
-    if (PaysDiamonds()) {
-        profile.AddDiamonds(amount);
-        effects.ShowParticleDiamond();
-        effects.DismissParticleDiamond_Do(seconds);
-    } else {
-        profile.AddCoins(amount);
-        effects.ShowParticleCoinGenerating();
-        effects.DismissParticleCoinGenerating_Do(seconds);
-    }
-    const char* jingle = PaysDiamonds() ? KeloManagerSound::SOUND_DIAMOND : KeloManagerSound::SOUND_COIN_GAIN;
-    KeloManagerSound::Ins()->PlaySoundLoop(jingle, 0, kJingleInterval, seconds, 1);
-}
 
 // Pays the rewards, tells the player so below `heading`, and saves the profile to the cloud.
 void GrantRewards(int count, const std::string& heading) {
-    const TD& texts = *TD::Ins();
-    const int each =
-        PaysDiamonds() ? KeloConfig::RECOMMENDATION_REWARD_DIAMOND : KeloConfig::RECOMMENDATION_REWARD_COIN;
-    const int amount = Bounded(int64_t{count} * each);
-    const std::string& currency = PaysDiamonds() ? texts.SHOP_DIAMOND : texts.COIN;
+    const TD& texts = Texts();
+    const bool diamonds = UI_Recommendation::PaysDiamonds();
+    // Both factors come from the server.
+    const int amount = std::max(ClampToInt(int64_t{count} * UI_Recommendation::RewardEach()), 0);
+    const std::string& currency = diamonds ? texts.SHOP_DIAMOND : texts.COIN;
 
-    UI_Controller::Ins()->DismissProgressBar();
+    Ui().DismissProgressBar();
     UI_PopUp::MakePopUp_OK(
         texts.RECOMMENDATION_TITLE_FRIENDSHIP_COIN,
         heading + texts.REWARD + " " + currency + " : [55ff55]" + std::to_string(amount) + "[ffffff]");
-    Pay(amount);
+    (diamonds ? ShowerDiamonds : ShowerCoins)(amount, EffectSeconds(amount));
     UI_MenuShop::Ins()->RefreshInfo();
     UI_MenuShop::Ins()->InitText();
     if (UI_Recommendation* panel = UI_Recommendation::Ins()) panel->InitText();
@@ -67,13 +37,13 @@ void GrantRewards(int count, const std::string& heading) {
 }
 
 void Decline(const std::string& reason, const char* event) {
-    UI_PopUp::MakePopUp_OK(TD::Ins()->RECOMMENDATION, reason);
+    UI_PopUp::MakePopUp_OK(Texts().RECOMMENDATION, reason);
     KeloAnalytics::Ins()->LogEvent(event);
 }
 
 void ApplyRegistration(int state) {
-    const TD& texts = *TD::Ins();
-    if (state == kRegistered || state == kAlreadyHasOne) DB_PlayerGameData::Ins()->SetRECOMMENDATION_REGISTERATION(1);
+    const TD& texts = Texts();
+    if (state == kRegistered || state == kAlreadyHasOne) Profile().SetRECOMMENDATION_REGISTERATION(1);
     switch (state) {
         case kRegistered:
             GrantRewards(1, texts.RECOMMENDATION_COMPLETE_AND_RECOMMENDER_GET_REWARD + "\n");
@@ -93,14 +63,14 @@ void ApplyRewards(const Json& result) {
     const int named = result["rg"].AsInt();
     const int received = result["rr"].AsInt();
     const int due = result["rc"].AsInt();
-    const std::string& no_reward = TD::Ins()->RECOMMENDATION_THERE_IS_NO_REWARD;
+    const std::string& no_reward = Texts().RECOMMENDATION_THERE_IS_NO_REWARD;
     if (received >= KeloConfig::RECOMMENDATION_MAX_REWARD_COUNT) {
         return Decline(no_reward, "RECOMMENDATION_GET_REWARDED_FAILED_1");
     }
     if (due < 1) return Decline(no_reward, "RECOMMENDATION_GET_REWARDED_FAILED_2");
 
-    DB_PlayerGameData::Ins()->SetRECOMMENDATION_GET(named);
-    DB_PlayerGameData::Ins()->SetRECOMMENDATION_GET_REWARD(named);
+    Profile().SetRECOMMENDATION_GET(named);
+    Profile().SetRECOMMENDATION_GET_REWARD(named);
     GrantRewards(due, "");
     KeloAnalytics::Ins()->LogEvent("RECOMMENDATION_GET_REWARDED_SUCCESS");
 }
@@ -113,23 +83,23 @@ void KeloServerAction::brakko_recommendation_register(std::string RECOMMENDER_NI
 
 Routine KeloServerAction::brakko_recommendation_register_do(std::string RECOMMENDER_NICKNAM) {
     if (IsConnectionUnavailable(PROCESS_TYPE_NORMAL, false)) co_return;
-    UI_Controller::Ins()->SetTouchBlock(kRequestTouchBlock, 0);
+    Ui().SetTouchBlock(kRequestTouchBlock, 0);
     Call call{MakeSendingJsonClass("brakko_recommendation_register")};
     call.request.Add("rn", RECOMMENDER_NICKNAM);
     co_await Exchange(&call);
     if (call.Accepted()) ApplyRegistration(call.reply.Last()["s"].AsInt());
     EndCall(call);
-    UI_Controller::Ins()->SetTouchBlock(0, 0);
+    Ui().SetTouchBlock(0, 0);
 }
 
 void KeloServerAction::brakko_recommendation_reward() { StartRoutine(brakko_recommendation_reward_do()); }
 
 Routine KeloServerAction::brakko_recommendation_reward_do() {
     if (IsConnectionUnavailable(PROCESS_TYPE_NORMAL, false)) co_return;
-    UI_Controller::Ins()->SetTouchBlock(kRequestTouchBlock, 0);
+    Ui().SetTouchBlock(kRequestTouchBlock, 0);
     Call call{MakeSendingJsonClass("brakko_recommendation_reward")};
     co_await Exchange(&call);
     if (call.Accepted()) ApplyRewards(call.reply.Last());
     EndCall(call);
-    UI_Controller::Ins()->SetTouchBlock(0, 0);
+    Ui().SetTouchBlock(0, 0);
 }

@@ -13,53 +13,41 @@ namespace {
 using Data = DB_PlayerGameData;
 
 constexpr GiftKind kKinds[] = {
-    {.code = GiftKind::kCharacter,
+    {.code = ItemKind::kCharacter,
      .icon = "shop_menu_01",
-     .order = DB_Character::listIndex_Character,
      .excluded = DB_Character::arCharacterIndexExceptGacha,
      .most_redraws = 900,
      .error = "\nERROR : 1",
      .collection = &Data::COLLECTION_CHARACTER_01,
      .current = &Data::CURRENT_CHARACTER_INDEX,
      .count_missing = &Data::GetTotal_Gacha_Available_Character,
-     .buy = &Data::BuyCharacter,
-     .name = [](int item) { return DB_Character::GetCharacterData(item).CHARACTER_NAME; },
      .equip = [](int item) { Ui().UI_Style_Set_Select_Character(item); }},
-    {.code = GiftKind::kSandbag,
+    {.code = ItemKind::kSandbag,
      .icon = "shop_menu_02",
-     .order = DB_Sandbag::listIndex_Sandbag,
      .excluded = DB_Sandbag::arSandbagIndexExceptGacha,
      .most_redraws = 30,
      .error = "ERROR : 2",
      .collection = &Data::COLLECTION_SANDBAG_01,
      .current = &Data::CURRENT_SANDBAG_INDEX,
      .count_missing = &Data::GetTotal_Gacha_Available_Sandbag,
-     .buy = &Data::BuySandbag,
-     .name = [](int item) { return DB_Sandbag::GetSandbagData(item).SANDBAG_NAME; },
      .equip = [](int item) { Ui().UI_Style_Set_Select_Sandbag(item); }},
-    {.code = GiftKind::kHit,
+    {.code = ItemKind::kHit,
      .icon = "shop_menu_03",
-     .order = DB_Hit::listIndex_Hit,
      .excluded = DB_Hit::arHitIndexExceptGacha,
      .most_redraws = 900,
      .error = "ERROR : 3",
      .collection = &Data::COLLECTION_HIT_01,
      .current = &Data::CURRENT_HIT_INDEX,
      .count_missing = &Data::GetTotal_Gacha_Available_Hit,
-     .buy = &Data::BuyHit,
-     .name = [](int item) { return DB_Hit::GetHitData(item).HIT_NAME; },
      .equip = [](int item) { Ui().UI_Style_Set_Select_Hit(item); }},
-    {.code = GiftKind::kPlace,
+    {.code = ItemKind::kPlace,
      .icon = "shop_menu_05",
-     .order = DB_Place::listIndex_Place,
      .excluded = DB_Place::arPlacePriceExceptGacha,
      .most_redraws = 900,
      .error = "ERROR : 4",
      .collection = &Data::COLLECTION_PLACE_01,
      .current = &Data::CURRENT_PLACE_INDEX,
      .count_missing = &Data::GetTotal_Gacha_Available_Place,
-     .buy = &Data::BuyPlace,
-     .name = [](int item) { return DB_Place::arPlaceData.at(item).PLACE_NAME; },
      .equip = [](int item) { Ui().UI_Style_Set_Select_Place(item, true); }},
 };
 
@@ -72,17 +60,15 @@ const GiftKind* GiftKind::Find(int code) {
     return found == std::end(kKinds) ? nullptr : found;
 }
 
-const std::vector<int>& GiftKind::Items() const { return order.at(Profile().SEASON_STYLE()); }
-
 // The product must stay a float: as a double, 30 characters would weigh 26 and shift every account's sequence.
 int GiftKind::Weight() const {
-    return code == kCharacter ? TruncateToInt(0.9f * static_cast<float>(Count())) : Count();
+    return code == ItemKind::kCharacter ? TruncateToInt(0.9f * static_cast<float>(Count())) : Count();
 }
 
 bool GiftKind::Excludes(int item) const { return std::ranges::find(excluded, item) != excluded.end(); }
 
 std::vector<int> GiftKind::Missing() const {
-    std::vector<int> items = Items();
+    std::vector<int> items = Item().Items();
     std::erase_if(items, [this](int item) { return Excludes(item) || (Profile().*collection).at(item) != '0'; });
     return items;
 }

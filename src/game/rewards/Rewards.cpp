@@ -1,5 +1,7 @@
 #include "game/rewards/Rewards.h"
 
+#include <utility>
+
 #include "game/gameplay/CoinShower.h"
 #include "game/gameplay/UNIT.h"
 #include "game/online/KeloServerAction.h"
@@ -32,6 +34,12 @@ void ShowCardBadge(ImageWidget& badge) {
 std::string Plus(int amount) { return "+" + std::to_string(amount); }
 
 std::string Plus(int least, int most) { return Plus(least) + " ~ " + std::to_string(most); }
+
+float TakeElapsed(float& accumulated) {
+    if (accumulated - 1 > 1) return std::exchange(accumulated, 0.0f);
+    accumulated -= 1;
+    return 1;
+}
 
 std::string WaitText(double seconds) { return UI_Controller::Timer(seconds).value_or(""); }
 

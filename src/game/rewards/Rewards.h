@@ -26,6 +26,8 @@ void ShowCardBadge(ImageWidget& badge);
 std::string Plus(int amount);
 std::string Plus(int least, int most);
 
+// Takes a second from a countdown's accumulator, or all that a stall or an absence has left in it.
+float TakeElapsed(float& accumulated);
 // Empty once the time is up.
 std::string WaitText(double seconds);
 void ShowAttendanceWait(LabelWidget& caption, LabelWidget& time);

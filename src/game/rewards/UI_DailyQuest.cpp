@@ -49,14 +49,17 @@ void UI_DailyQuest::CheckDailyQuestComplete(int MODE, int HIT) {
 void UI_DailyQuest::ShowDailyQuest() {
     SetActive(true);
     PLAY_MODE_CURRENT = Play().PLAY_MODE;
-    FillRows();
+    FillRows(PLAY_MODE_CURRENT);
     Label_Reward_Coin->SetText(std::to_string(CalculateTotalRewardCoin(PLAY_MODE_CURRENT)));
     FillButtons();
     InitText();
 }
 
-void UI_DailyQuest::FillRows() {
-    const Ladder* ladder = LadderOf(PLAY_MODE_CURRENT);
+// A mode without quests leaves the rows as they are, so they must not begin blank.
+void UI_DailyQuest::OnWake() { FillRows(SC_PlayController::PLAY_MODE_ORIGINAL); }
+
+void UI_DailyQuest::FillRows(int mode) {
+    const Ladder* ladder = LadderOf(mode);
     if (!ladder) return;
     for (int row = 0; row < kLevels; ++row) {
         const bool completed = row < ladder->Completed();
@@ -116,6 +119,6 @@ void UI_DailyQuest::OnFrame() {
     if (UI_EventTimeBox::isAttendanceAvailable) return;
     fDelaySec_Attendance += GControl::deltaTime_UI();
     if (fDelaySec_Attendance <= 1) return;
-    fDelaySec_Attendance = fDelaySec_Attendance > 2 ? 0 : fDelaySec_Attendance - 1;
+    TakeElapsed(fDelaySec_Attendance);
     ShowAttendanceWait(*Label_DailyQuest_NextReward, *Label_DailyQuest_NextRewardTime);
 }

@@ -49,10 +49,11 @@ public:
     Handle<ImageWidget> Sprite_Button_Get_All_Multiple_Icon;
 
 protected:
+    void OnWake() override;
     void OnFrame() override;
 
 private:
-    void FillRows();
+    void FillRows(int mode);
     void FillButtons();
 
     float fDelaySec_Attendance = 0;

@@ -1,7 +1,5 @@
 #include "game/rewards/UI_EventTimeBox.h"
 
-#include <utility>
-
 #include "game/frame/GControl.h"
 #include "game/online/KeloServerAction.h"
 #include "game/rewards/Rewards.h"
@@ -30,13 +28,6 @@ Routine WaitForProfile() {
     co_await Seconds(0.1f);
     Profile().ForceGet_TimeEventBoxOpenDatetime();
     Profile().ForceGet_AttendanceDatetime();
-}
-
-// Takes a second from the accumulator, or all that a stall or an absence has left in it.
-float TakeElapsed(float& accumulated) {
-    if (accumulated - 1 > 1) return std::exchange(accumulated, 0.0f);
-    accumulated -= 1;
-    return 1;
 }
 
 }  // namespace
@@ -119,8 +110,9 @@ void UI_EventTimeBox::ReportClockError(char code, int type) {
 
 void UI_EventTimeBox::ScheduleReminders() const {
     KeloMobileServices& reminders = *KeloMobileServices::Ins();
-    if (dNexeAvailableTime > kTooSoonForReminder)
+    if (dNexeAvailableTime > kTooSoonForReminder) {
         reminders.PushLocalNotification_CoinBombBoxAvailable(dNexeAvailableTime);
+    }
     if (dNexeAvailableTimeDaily > 0) reminders.PushLocalNotification_AttendanceAvailable(dNexeAvailableTimeDaily);
 }
 

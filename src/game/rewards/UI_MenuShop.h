@@ -60,7 +60,7 @@ public:
     Handle<LabelWidget> Label_Text_Diamond_Price_500, Label_Text_Diamond_Price_1000, Label_Text_Diamond_Price_4000,
         Label_Text_Diamond_Price_20000;
 
-    // ---- The gift box (UI_MenuShop_Gacha.cpp). A KIND is a code of GiftKind. ----
+    // ---- The gift box (UI_MenuShop_Gacha.cpp). A KIND is a number of ItemKind. ----
 
     void OpenGachaBox();
     void OkGachaBox();

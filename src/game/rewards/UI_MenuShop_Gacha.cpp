@@ -26,14 +26,14 @@ constexpr int kDrawsBeforeReview = 5;
 // An account's first gifts, by its position in the sequence after the draw of the kind.
 struct ScriptedDraw {
     int up_to_position;
-    GiftKind::Code kind;
+    int kind;
     const int& forced_item;
 };
 
 constexpr ScriptedDraw kScript[] = {
-    {1, GiftKind::kCharacter, KeloConfig::SHOP_GACHA_FIRST_TIME_CHARACTER},
-    {3, GiftKind::kSandbag, KeloConfig::SHOP_GACHA_FIRST_TIME_SANDBAG},
-    {5, GiftKind::kHit, KeloConfig::SHOP_GACHA_FIRST_TIME_HIT},
+    {1, ItemKind::kCharacter, KeloConfig::SHOP_GACHA_FIRST_TIME_CHARACTER},
+    {3, ItemKind::kSandbag, KeloConfig::SHOP_GACHA_FIRST_TIME_SANDBAG},
+    {5, ItemKind::kHit, KeloConfig::SHOP_GACHA_FIRST_TIME_HIT},
 };
 
 float MustNewChance() { return static_cast<float>(Profile().GACHA_MUST_NEW_RATE()) * 0.01f; }
@@ -126,7 +126,7 @@ void UI_MenuShop::OpenGachaProcess() {
     iResultState = -1;
     const std::optional<int> item = ChooseItem(kind, must_new_kind != nullptr);
     if (!item) return;
-    (Profile().*kind.buy)(*item, true);
+    (Profile().*kind.Item().buy)(*item, true);
     PrepareReveal(kind.code, *item);
 
     Ui().SetTouchBlock(3, 0);
@@ -161,7 +161,7 @@ std::optional<int> UI_MenuShop::ChooseItem(const GiftKind& kind, bool must_be_ne
     if (FORCE_GACHA_INDEX >= 1) return FORCE_GACHA_INDEX;
     if (const int item = must_be_new ? GetMustNewGacha_Index(kind.code) : -1; item != -1) return item;
     return DrawSeededItem(kind,
-                          is_first_draw_ && kind.code == GiftKind::kCharacter ? kFirstCharacterBound : kind.Count());
+                          is_first_draw_ && kind.code == ItemKind::kCharacter ? kFirstCharacterBound : kind.Count());
 }
 
 int UI_MenuShop::GetMustNewGacha_Index(int KIND) {
@@ -174,9 +174,9 @@ int UI_MenuShop::GetMustNewGacha_Index(int KIND) {
 void UI_MenuShop::PrepareReveal(int kind, int index) {
     constexpr int kMiddleSlot = SC_Sandbag::SANDBAG_POS_COUNT / 2;
     iResultState = kind;
-    if (kind == GiftKind::kHit) HIT_ARRAY_IDNEX = index;
-    if (kind == GiftKind::kPlace) GACHA_PLACE_INDEX_NEW = index;
-    if (kind == GiftKind::kSandbag) {
+    if (kind == ItemKind::kHit) HIT_ARRAY_IDNEX = index;
+    if (kind == ItemKind::kPlace) GACHA_PLACE_INDEX_NEW = index;
+    if (kind == ItemKind::kSandbag) {
         Shop_Show_Sandbag->ChangeSandbag(index, true);
         Shop_Show_Sandbag->Generate(SC_Sandbag::kStanding, 1, kMiddleSlot, SC_Sandbag::kPreviewSlot, 0);
         Shop_Show_Sandbag->SetActive(false);
@@ -189,7 +189,7 @@ void UI_MenuShop::SetGachaResultInfo(int KIND, int INDEX) {
     const GiftKind* kind = GiftKind::Find(KIND);
     if (!kind) return;
     Sprite_GachaResult_Gift_Type_Icon->SetSprite(kind->icon);
-    Label_GachaResult_Gift_Name->SetText(kind->name(INDEX));
+    Label_GachaResult_Gift_Name->SetText(kind->Item().name(INDEX));
 }
 
 void UI_MenuShop::AnimationEventDelegate(SpriteAnimator& /*animator*/, const SpriteClip& clip, int frameNum) {
@@ -202,10 +202,10 @@ void UI_MenuShop::Reveal() {
     Ui().ShowBackgroundShadow(false);
     Obj_Shop_Front->SetActive(false);
     switch (iResultState) {
-        case GiftKind::kCharacter: Play().playerController_1->SetActive(true); break;
-        case GiftKind::kSandbag: Shop_Show_Sandbag->SetActive(true); break;
-        case GiftKind::kHit: isHitEffectShowing = true; break;
-        case GiftKind::kPlace: Ui().UI_Style_Set_Select_Place(GACHA_PLACE_INDEX_NEW, true); break;
+        case ItemKind::kCharacter: Play().playerController_1->SetActive(true); break;
+        case ItemKind::kSandbag: Shop_Show_Sandbag->SetActive(true); break;
+        case ItemKind::kHit: isHitEffectShowing = true; break;
+        case ItemKind::kPlace: Ui().UI_Style_Set_Select_Place(GACHA_PLACE_INDEX_NEW, true); break;
     }
     if (LastGiftWasNew()) {
         CelebrateNewGift();

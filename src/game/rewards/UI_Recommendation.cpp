@@ -26,6 +26,12 @@ std::string Tally(int received, int most) {
 // The Android switch holds on every platform.
 bool UI_Recommendation::IsSwitchedOn() { return KeloConfig::RECOMMENDATION_ON_ANDROID != 2; }
 
+bool UI_Recommendation::PaysDiamonds() { return KeloConfig::RECOMMENDATION_REWARD_TYPE == 2; }
+
+int UI_Recommendation::RewardEach() {
+    return PaysDiamonds() ? KeloConfig::RECOMMENDATION_REWARD_DIAMOND : KeloConfig::RECOMMENDATION_REWARD_COIN;
+}
+
 void UI_Recommendation::Show() {
     InitText();
     SetActive(true);
@@ -50,13 +56,12 @@ void UI_Recommendation::InitText() {
 }
 
 void UI_Recommendation::FillRewards() {
-    const bool diamonds = KeloConfig::RECOMMENDATION_REWARD_TYPE == 2;
-    const int each = diamonds ? KeloConfig::RECOMMENDATION_REWARD_DIAMOND : KeloConfig::RECOMMENDATION_REWARD_COIN;
     for (ImageWidget* icon : {Sprite_Reward_Icon_My, Sprite_Reward_Icon_Register}) {
-        icon->SetSprite(diamonds ? "menu_ui_gold_03" : "menu_ui_gold_01");
+        icon->SetSprite(PaysDiamonds() ? "menu_ui_gold_03" : "menu_ui_gold_01");
     }
-    for (LabelWidget* value : {Label_Reward_Value_My, Label_Reward_Value_Register})
-        value->SetText(std::to_string(each));
+    for (LabelWidget* value : {Label_Reward_Value_My, Label_Reward_Value_Register}) {
+        value->SetText(std::to_string(RewardEach()));
+    }
     Label_Recommendation_Reward_Recommend->SetText(
         Tally(Profile().RECOMMENDATION_GET_REWARD(), KeloConfig::RECOMMENDATION_MAX_REWARD_COUNT));
     Label_Recommendation_Reward_Register->SetText(Tally(Profile().RECOMMENDATION_REGISTERATION(), 1));

@@ -11,6 +11,8 @@ class UI_Recommendation : public Component {
 public:
     static UI_Recommendation* Ins() { return Singleton<UI_Recommendation>::Registered(); }
     static bool IsSwitchedOn();
+    static bool PaysDiamonds();  // or coins
+    static int RewardEach();
 
     void Init() { Singleton<UI_Recommendation>::Register(this); }
     void Show();

@@ -100,7 +100,7 @@ TEST(CloudSave, ComesBackWhenTheReplyArrivesOnTheMainMenu) {
     const ServerProgram program;
     SaveOnAnotherDevice(program.url);
 
-    Game game({.driver = {.server = program.url}});
+    Game game({.driver = {.server = program.url + "/"}});
     Installed<ServerTap> server;
     server.holding = true;
     game.MakeVeteran();

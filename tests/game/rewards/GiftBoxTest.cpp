@@ -30,8 +30,8 @@ Gift Draw(Game& game) {
     for (const GiftKind& kind : GiftKind::All()) {
         if (UI_MenuShop::Ins()->Sprite_GachaResult_Gift_Type_Icon->SpriteName() != kind.icon) continue;
         const std::string shown = game.TextOf("gift name");
-        for (const int item : kind.Items()) {
-            if (kind.name(item) == shown) return {kind.icon, item};
+        for (const int item : kind.Item().Items()) {
+            if (kind.Item().name(item) == shown) return {kind.icon, item};
         }
     }
     return {};
@@ -121,7 +121,7 @@ TEST(GiftBox, AFullRateGivesWhatIsMissingEvenOverAForcedItem) {
     EXPECT_EQ(Profile().CURRENT_PLACE_INDEX, 7);
     EXPECT_EQ(Profile().GACHA_MUST_NEW_RATE(), 0);
     EXPECT_FALSE(game.FindButton("shop.must-new"));
-    EXPECT_EQ(UI_MenuShop::GetMustNewGacha_Index(GiftKind::kHit), -1);
+    EXPECT_EQ(UI_MenuShop::GetMustNewGacha_Index(ItemKind::kHit), -1);
 }
 
 TEST(GiftBox, TheServerMayForceAnyFirstItemThatExists) {

@@ -47,6 +47,14 @@ TEST(DailyQuests, EachModeHasItsOwnLadder) {
     EXPECT_EQ(UI_DailyQuest::CalculateTotalRewardCoin(1), 100) << "a damaged store";
 }
 
+TEST(DailyQuests, AModeWithoutQuestsShowsTheBasicLadderAndPaysNothing) {
+    Game game = StartedPlay({.profile = {{"COMPLETE_LEVEL_BRAKKO", 3}, kFamousGym}, .mode = 4});
+    EndPlay(game);
+    game.Click("end.daily");
+    EXPECT_EQ(game.TextOf("target"), "MAX HITS 3");
+    EXPECT_EQ(Claim(game, "daily.get"), 0);
+}
+
 // On the result board of a play that has achieved a quest worth 15 coins.
 Game WithQuestAchieved(const DriverOptions& driver = {}) {
     KeloConfig::FLAG_NORMAL_QUEST_ON = true;

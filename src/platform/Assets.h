@@ -50,6 +50,7 @@ public:
     std::vector<SpriteFrame> sprites;
     std::vector<SpriteClip> clips;
     std::vector<std::pair<std::string, std::string>> notes;  // key and text, in the source's order
+    mutable bool all_grey = false;  // every sprite of the sheet is drawn grey, wherever it is shown
 
     const SpriteFrame* FindSprite(std::string_view name) const;
     const SpriteClip* FindClip(std::string_view name) const;

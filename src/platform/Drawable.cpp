@@ -7,7 +7,7 @@ Affine WorldToScreen() { return {{1 / kWorldUnitsPerPixel, 0}, {0, -1 / kWorldUn
 void DrawPatch(Canvas& canvas, const DrawState& state, const SpriteFrame* frame, Rect source, Rect local, Paint paint) {
     const Color color = paint.color * state.tint;
     if (color.a <= 0 || !state.to_screen.BoundsOf(local).Overlaps(state.clip)) return;
-    const Texture* texture = frame ? frame->library->GetTexture(paint.grey) : nullptr;
+    const Texture* texture = frame ? frame->library->GetTexture(paint.grey || frame->library->all_grey) : nullptr;
     if (frame && !texture) return;
 
     const Affine& at = state.to_screen;

@@ -87,7 +87,7 @@ struct Prop {
 };
 
 constexpr Prop kProps[] = {
-    {"Char_Sub_004_Shoe_Chinese_Girl", {55, 130}, -9},
+    {"Char_Sub_004_Shoe_Chinese_Girl", {60, 20}, -9},
     {"Char_Sub_010_Shoe_Yellow_Girl", {75, 190}, -7},
     {"Char_Sub_011_Bag", {60, 120}, -3},
 };

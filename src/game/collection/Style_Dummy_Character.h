@@ -7,8 +7,8 @@ class Style_Dummy_Character : public FighterPreview {
 public:
     void SetCharacterType(int ORDER, int INDEX) { Load(ORDER, INDEX); }
     void SetRandomSide(bool B) { isSIdeRandom = B; }
-    void SetShader_Color() { Tint(*_sprite, true); }
-    void SetShader_Gray() { Tint(*_sprite, false); }
+    void SetShader_Color() { ShowAsOwned(true); }
+    void SetShader_Gray() { ShowAsOwned(false); }
     void Set_Character_Side_Left();
     void Set_Character_Side_Right();
 
@@ -19,4 +19,5 @@ public:
 
 private:
     void ChooseSide() override;
+    void ShowAsOwned(bool owned);
 };

@@ -23,9 +23,8 @@ int TrainerCharacter() {
 
 SC_Player& Fighter() { return *Play().playerController_1->player; }
 
-void Dress(int caller, int character, int bag, int hit_effect) {
+void Dress(int character, int bag, int hit_effect) {
     Play().SetCharacter(UNIT::PLAYER_ME, character);
-    Play().playerController_1->SetShaderColorCharacter(caller, 0);
     Play().playerController_1->Sandbag_Gameobject_Change(bag, true);
     Play().SetHitEffect(UNIT::PLAYER_ME, hit_effect);
 }
@@ -58,7 +57,8 @@ Routine UI_EventTimeBox::ShowThankyouMessage() {
 
 Routine UI_EventTimeBox::Tutorial_Start_Newbie_Teacher_Do() {
     Ui().SetTouchBlock_Trainer(true);
-    Dress(10, TrainerCharacter(), kTrainerBag, kTrainerHitEffect);
+    Dress(TrainerCharacter(), kTrainerBag, kTrainerHitEffect);
+    Play().playerController_1->SetShaderColorCharacter(10, 0);
     PlaceController::Ins()->ShowFullyDecorated(0);
     Ui().DO_Playing_Start_Normal_Option(kDemoPlay);
     co_await Seconds(3.3f);
@@ -83,7 +83,7 @@ void UI_EventTimeBox::TeacherPlaying_2() {
 void UI_EventTimeBox::TeacherPlaying_3() { StartRoutine(TeacherPlaying_3_Do()); }
 
 Routine UI_EventTimeBox::TeacherPlaying_3_Do() {
-    Fighter().ai_skill = FaultlessSkill();
+    Fighter().SetSkill(FaultlessSkill());
     Fighter().bAI_Player = true;
     Ui().DO_Playing_Start_Normal_Option(kDemoPlay);
     co_await Seconds(10);
@@ -93,6 +93,7 @@ Routine UI_EventTimeBox::TeacherPlaying_3_Do() {
 
 void UI_EventTimeBox::TeacherPlaying_4() {
     Profile().uiNewbie->Show();
-    Dress(11, 0, 0, 0);
+    Play().playerController_1->SetShaderColorCharacter(11, 0);  // while it still wears the trainer's sheet
+    Dress(0, 0, 0);
     Ui().SetTouchBlock_Trainer(false);
 }

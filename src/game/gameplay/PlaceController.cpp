@@ -3,13 +3,11 @@
 #include <algorithm>
 
 #include "game/data/DB_Place.h"
-#include "game/data/DB_PlayerGameData.h"
 #include "game/frame/KeloCameraController.h"
 #include "game/frame/KeloConfig.h"
 #include "game/gameplay/CoinShower.h"
 #include "game/gameplay/PlaceManager.h"
-#include "game/gameplay/SC_PlayController.h"
-#include "game/ui/UI_Controller.h"
+#include "game/ui/Shorthand.h"
 #include "game/ui/UI_PlayEndBoard.h"
 #include "platform/Assets.h"
 #include "platform/Templates.h"
@@ -32,21 +30,21 @@ PlaceController* PlaceController::Ins() { return Singleton<PlaceController>::Fin
 
 void PlaceController::SetPlace(int /*CALLER*/, int FIELD_NO) {
     const int place = KnownPlace(FIELD_NO);
-    SetPlace(1, place, DB_PlayerGameData::Ins()->GetPlaceUpgrade(place), false, false);
+    SetPlace(1, place, Profile().GetPlaceUpgrade(place), false, false);
 
     const std::string& icon = DB_Place::arPlaceData.at(place).PLACE_ICON_SPRITE_NAME;
-    UI_Controller::Ins()->Sprite_Place_Upgrade_Info_Button->SetSprite(icon);
+    Ui().Sprite_Place_Upgrade_Info_Button->SetSprite(icon);
     UI_PlayEndBoard::Ins()->Sprite_Place_Upgrade_Info_Button_Play->SetSprite(icon);
 }
 
 void PlaceController::SetPlace(int CALLER, int FIELD_NO, int UPGRADE, bool FAKE_ONE_TIME, bool UPGRADE_EFFECT) {
     const int place = KnownPlace(FIELD_NO);
     if (place != currentGeneratedPlaceIndex) ReplaceField(place);
-    if (!FAKE_ONE_TIME) DB_PlayerGameData::Ins()->CURRENT_PLACE_UPGRADE = UPGRADE;
+    if (!FAKE_ONE_TIME) Profile().CURRENT_PLACE_UPGRADE = UPGRADE;
     KeloCameraController::Ins()->InitMapCameraFilter(CALLER == kOpponentCaller ? kNoWeather : place, false);
     if (!placeManager) return;
 
-    if (SC_PlayController::Ins()->BothButtonsPunch()) {
+    if (Play().BothButtonsPunch()) {
         SetUnderline3Circle();
     } else {
         SetUnderlineFull();
@@ -65,16 +63,14 @@ void PlaceController::ReplaceField(int FIELD_NO) {
     const DB_Place::PlaceData& place = DB_Place::arPlaceData.at(FIELD_NO);
     currentFieldObject = Templates::Instantiate(kTemplateFolder + place.PLACE_PREFAB_NAME, GetNode());
     placeManager = currentFieldObject ? currentFieldObject->Get<PlaceManager>() : nullptr;
-    UI_Controller::Ins()->SetGauge_Combo_Possible_Color(place.PLACE_COMBO_GAGUE_COLOR);
+    Ui().SetGauge_Combo_Possible_Color(place.PLACE_COMBO_GAGUE_COLOR);
 }
 
-void PlaceController::UpgradePlace(int UPGRADE) {
-    UpgradePlace(DB_PlayerGameData::Ins()->CURRENT_PLACE_INDEX, UPGRADE);
-}
+void PlaceController::UpgradePlace(int UPGRADE) { UpgradePlace(Profile().CURRENT_PLACE_INDEX, UPGRADE); }
 
 void PlaceController::UpgradePlace(int FIELD_NO, int UPGRADE) {
     if (UPGRADE < 1 || UPGRADE > DB_Place::kTopGrade) return;
-    DB_PlayerGameData::Ins()->SaveAvailable_Place(FIELD_NO, UPGRADE);
+    Profile().SaveAvailable_Place(FIELD_NO, UPGRADE);
     const int reward = KeloConfig::FAMOUS_UPGRADE_REWARD[UPGRADE - 1];
     ShowerCoins(reward, ShowerSeconds(reward));
     SetPlace(2, FIELD_NO, UPGRADE, false, true);

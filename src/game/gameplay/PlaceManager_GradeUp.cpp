@@ -3,16 +3,14 @@
 #include <utility>
 
 #include "game/collection/KeloManagerManual.h"
-#include "game/data/DB_PlayerGameData.h"
+#include "game/frame/GControl.h"
 #include "game/frame/KeloConfig.h"
 #include "game/frame/KeloManagerSound.h"
 #include "game/gameplay/PlaceManager.h"
 #include "game/gameplay/SA_Alpha.h"
-#include "game/gameplay/SC_PlayController.h"
 #include "game/gameplay/SC_Player.h"
 #include "game/gameplay/SC_PlayerController.h"
-#include "game/texts/TD.h"
-#include "game/ui/UI_Controller.h"
+#include "game/ui/Shorthand.h"
 #include "game/ui/UI_Move_To_Target.h"
 #include "game/ui/UI_PlayEndBoard.h"
 #include "game/ui/UI_PopUp.h"
@@ -23,11 +21,8 @@ namespace {
 constexpr float kShowSeconds = 3;
 constexpr float kGlowAfterShow = 2;
 constexpr float kGlowPulse = 11;
-
-// The highlight counts its ticks instead of reading a clock.
-constexpr float kTick = 0.02f;
-constexpr int kTicksOfShow = 150;
-constexpr int kTicksOfHighlight = 300;
+constexpr float kHighlightSeconds = 6;
+constexpr float kTick = 0.02f;  // of the colours; it lasts until the next frame after that, so it is no clock
 
 constexpr const char* kGradeUpsKey = "FAMOUS_FIRST_UPGRADE";
 constexpr const char* kCoinBoxOfferedKey = "iFlagTutorialV3_RealPlay";
@@ -82,7 +77,7 @@ private:
     size_t phase_ = 0;
 };
 
-SC_PlayerController& OwnRun() { return *SC_PlayController::Ins()->playerController_1; }
+SC_PlayerController& OwnRun() { return *Play().playerController_1; }
 
 }  // namespace
 
@@ -91,9 +86,9 @@ void PlaceManager::StartGradeUpShow(Node& decoration) {
     OwnRun().DismissSandbagAndNextPosition();
     StartRoutine(PlayCharacterAnimation());
 
-    UI_Controller::Ins()->UI_PLAY_TAB_PLAYING_DIE_TOP->SetActive(false);
+    Ui().UI_PLAY_TAB_PLAYING_DIE_TOP->SetActive(false);
     UI_PlayEndBoard::Ins()->DismissThumbUp();
-    UI_Controller::Ins()->ShowProgressBarBottomPanel(true);
+    Ui().ShowProgressBarBottomPanel(true);
     KeloManagerSound::Ins()->PlaySound(KeloManagerSound::SOUND_ETC_STYLE_BUY, 0, 1);
 
     const std::vector<Sprite*> arSprite = decoration.GetAllInChildren<Sprite>();
@@ -120,10 +115,12 @@ Routine PlaceManager::ShowFamousUpgradeParticle() {
 
 Routine PlaceManager::ShowFamousUpgrade(Handle<Sprite> sprite) {
     Rainbow rainbow;
-    for (int tick = 0; tick < kTicksOfHighlight; ++tick) {
+    const float start = GControl::time();
+    bool show_ended = false;
+    while (GControl::time() - start <= kHighlightSeconds) {
         if (sprite) sprite->color = rainbow.Next();
         co_await Seconds(kTick);
-        if (tick == kTicksOfShow) EndAction();
+        if (GControl::time() - start > kShowSeconds && !std::exchange(show_ended, true)) EndAction();
     }
     if (sprite) sprite->color = kWhite;
 }
@@ -143,14 +140,14 @@ Routine PlaceManager::PulseGlow(Handle<Sprite> sprite) {
 
 void PlaceManager::EndAction() {
     if (std::exchange(isEndActionDo, true)) return;
-    UI_Controller::Ins()->UI_PLAY_TAB_PLAYING_DIE_TOP->SetActive(true);
+    Ui().UI_PLAY_TAB_PLAYING_DIE_TOP->SetActive(true);
     UI_PlayEndBoard::Ins()->ShowThumbUP();
-    UI_Controller::Ins()->DismissProgressBarBottomPanel(true);
+    Ui().DismissProgressBarBottomPanel(true);
     OwnRun().ShowBeforeSandbag();
     CheckFirstUpgrade();
 
     const bool teaches_coin_box = KeloConfig::TUTORIAL_FLAG_V3 == 2 || KeloConfig::TUTORIAL_FLAG_V3 == 3;
-    if (teaches_coin_box && DB_PlayerGameData::Ins()->PLAYING_TOTAL_COUNT_NORMAL() == 2) {
+    if (teaches_coin_box && Profile().PLAYING_TOTAL_COUNT_NORMAL() == 2) {
         OfferCoinBoxTutorial();
     } else {
         OfferFirstGiftBox();
@@ -169,18 +166,18 @@ void PlaceManager::CheckFirstUpgrade() {
 void PlaceManager::OfferCoinBoxTutorial() {
     if (Prefs::GetInt(kCoinBoxOfferedKey) != 0) return;
     Prefs::SetInt(kCoinBoxOfferedKey, 1);
-    UI_PopUp::MakePopUp_OK(TD::Ins()->TIME_EVENT_BOX_TITLE, TD::Ins()->TUTORIAL_V3_SHOW_YOU_COIN_REWARD,
+    UI_PopUp::MakePopUp_OK(Texts().TIME_EVENT_BOX_TITLE, Texts().TUTORIAL_V3_SHOW_YOU_COIN_REWARD,
                            {this, &PlaceManager::ShowManualTimeEventBox});
 }
 
 void PlaceManager::OfferFirstGiftBox() {
-    DB_PlayerGameData& profile = *DB_PlayerGameData::Ins();
+    DB_PlayerGameData& profile = Profile();
     if (profile.PLAYING_TOTAL_COUNT_NORMAL() < 1 || profile.IsNewbie()) return;
     if (DB_PlayerGameData::GetPrefInt(kGiftBoxOfferedKey, 0) > 0 || profile.COIN() < KeloConfig::SHOP_GACHA_COST)
         return;
     CountGiftBoxInvitation();
 
-    const TD& texts = *TD::Ins();
+    const TD& texts = Texts();
     const Action open_shop{UI_Controller::Ins(), &UI_Controller::Show_UI_Shop_Through_Main};
     if (profile.HIT_TOP() >= kHitsOfExperiencedPlayer) {
         UI_PopUp::MakePopUp_OK_CANCEL(texts.GACHA, texts.GACHA_OPEN_MANUAL, open_shop);
@@ -194,16 +191,16 @@ void PlaceManager::CountGiftBoxInvitation() {
 }
 
 void PlaceManager::ShowManualTimeEventBox() {
-    UI_Controller::Ins()->SetTouchBlock(1, 0);
+    Ui().SetTouchBlock(1, 0);
     StartRoutine(ShowManualTimeEventBox_Do());
 }
 
 Routine PlaceManager::ShowManualTimeEventBox_Do() {
     constexpr float kPause = 0.05f;
     co_await Seconds(kPause);
-    UI_Controller::Ins()->DO_Playing_Back_To_Main();
+    Ui().DO_Playing_Back_To_Main();
     co_await Seconds(kPause);
-    UI_Controller::Ins()->Show_UI_Play();
+    Ui().Show_UI_Play();
     co_await Seconds(kPause);
     KeloManagerManual::Ins()->ShowManual_TimeEventBox();
 }

@@ -1,13 +1,12 @@
 #include "game/gameplay/SC_PlayController.h"
 
 #include "game/data/DB_Place.h"
-#include "game/data/DB_PlayerGameData.h"
 #include "game/data/DB_Sandbag.h"
 #include "game/gameplay/PlaceController.h"
 #include "game/gameplay/SC_Player.h"
 #include "game/gameplay/SC_PlayerController.h"
 #include "game/online/OS_Support.h"
-#include "game/ui/UI_Controller.h"
+#include "game/ui/Shorthand.h"
 #include "game/ui/UI_TopStatusbar.h"
 #include "platform/Widgets.h"
 
@@ -34,30 +33,29 @@ void SC_PlayController::Init() {
     DropUnownedItems();
     playerController_1->Init();
     WearOwnItems();
-    PlaceController::Ins()->SetPlace(1, DB_PlayerGameData::Ins()->GetCurrentPlace_Index());
+    PlaceController::Ins()->SetPlace(1, Profile().GetCurrentPlace_Index());
     playerController_1->player->ResetPlayer(1);
     playerController_2->Init();
     isInited = true;
 }
 
 void SC_PlayController::DropUnownedItems() {
-    using Profile = DB_PlayerGameData;
-    Profile& profile = *Profile::Ins();
-    const auto check = [&](int current, int count, bool (Profile::*owns)(int), void (Profile::*select)(int)) {
+    using Data = DB_PlayerGameData;
+    Data& profile = Profile();
+    const auto check = [&](int current, int count, bool (Data::*owns)(int), void (Data::*select)(int)) {
         if (current < 0 || current >= count || !(profile.*owns)(current)) (profile.*select)(0);
     };
-    check(profile.getCurrentCharacter_Index(), DB_Character::kCount, &Profile::IsAvailable_Character,
-          &Profile::SetCurrentCharacter_Index);
-    check(profile.getCurrentSandbag_Index(), DB_Sandbag::kCount, &Profile::IsAvailable_Sandbag,
-          &Profile::SetCurrentSandbag_Index);
-    check(profile.getCurrentHit_Index(), DB_Hit::kCount, &Profile::IsAvailable_Hit, &Profile::SetCurrentHit_Index);
-    check(profile.GetCurrentPlace_Index(), DB_Place::kCount, &Profile::isAvailable_Place,
-          &Profile::SetCurrentPlace_Index);
+    check(profile.getCurrentCharacter_Index(), DB_Character::kCount, &Data::IsAvailable_Character,
+          &Data::SetCurrentCharacter_Index);
+    check(profile.getCurrentSandbag_Index(), DB_Sandbag::kCount, &Data::IsAvailable_Sandbag,
+          &Data::SetCurrentSandbag_Index);
+    check(profile.getCurrentHit_Index(), DB_Hit::kCount, &Data::IsAvailable_Hit, &Data::SetCurrentHit_Index);
+    check(profile.GetCurrentPlace_Index(), DB_Place::kCount, &Data::isAvailable_Place, &Data::SetCurrentPlace_Index);
 }
 
 // The fighter shows them from its next reset on.
 void SC_PlayController::WearOwnItems() {
-    const DB_PlayerGameData& profile = *DB_PlayerGameData::Ins();
+    const DB_PlayerGameData& profile = Profile();
     playerController_1->player->SetCharacterIndex(profile.getCurrentCharacter_Index());
     playerController_1->Sandbag_Gameobject_Change(profile.getCurrentSandbag_Index(), true);
     playerController_1->player->SetHitIndex(5, profile.getCurrentHit_Index());
@@ -74,7 +72,7 @@ void SC_PlayController::ArrangeSinglePlay() {
     playerController_1->Sandbag_Set_SortingLayer(true);
     playerController_2->SetActive(false);
 
-    UI_Controller& ui = *UI_Controller::Ins();
+    UI_Controller& ui = Ui();
     ui.SetGuage_Passion_Type(1);
     ui.SetGauge_Passion_Rate(1);
     ui.Label_GamePlayingSec->SetActive(true);
@@ -87,7 +85,7 @@ void SC_PlayController::ArrangeChampionship() {
     playerController_2->SetActive(true);
     playerController_2->Sandbag_Set_SortingLayer(true);
 
-    UI_Controller& ui = *UI_Controller::Ins();
+    UI_Controller& ui = Ui();
     ui.SetGuage_Passion_Type(2);
     ui.SetGauge_Passion_Rate_PvP_ME(1);
     ui.SetGauge_Passion_Rate_PvP_OPPONENT(1);
@@ -178,8 +176,8 @@ void SC_PlayController::InitChampsOpponentAIPlayerSetting(int /*CALLER*/, int PL
     }
     if (PLAYER_ORDER != UNIT::PLAYER_PVP_ENEMYI) return;
 
-    UI_Controller::Ins()->SetPvPNicknameMy(OS_Support::GPGS_NICKNAME);
-    UI_Controller::Ins()->SetPvPNicknameOpponent(OPP_NICKNAME);
+    Ui().SetPvPNicknameMy(OS_Support::GPGS_NICKNAME);
+    Ui().SetPvPNicknameOpponent(OPP_NICKNAME);
 
     SC_Player& opponent = *playerController_2->player;
     SetCharacter(UNIT::PLAYER_PVP_ENEMYI, OPP_CHARACTER_INDEX);
@@ -189,7 +187,7 @@ void SC_PlayController::InitChampsOpponentAIPlayerSetting(int /*CALLER*/, int PL
 
     opponent.bAI_Player = IS_AI_PLAYER;
     opponent.dAI_Start_Delay = AI_START_DELAY;
-    opponent.ai_skill = skill;
+    opponent.SetSkill(skill);
     opponent.InitAI();
 }
 
@@ -198,5 +196,5 @@ void SC_PlayController::InitLeagueOpponentPlayerSetting(int PLAYER_ORDER, int RA
                                                         int SANDBAG_TYPE, int HIT_TYPE, int AURA_TYPE, int PLACE_TYPE,
                                                         int PLACE_UPGRADE, bool IS_AI_PLAYER) {
     InitChampsOpponentAIPlayerSetting(2, PLAYER_ORDER, RANKING_ORDER, NICKNAME, CHARACTER_TYPE, SANDBAG_TYPE, HIT_TYPE,
-                                      AURA_TYPE, PLACE_TYPE, PLACE_UPGRADE, IS_AI_PLAYER, 0, AiSkill{});
+                                      AURA_TYPE, PLACE_TYPE, PLACE_UPGRADE, IS_AI_PLAYER, 0, AiProfile{}.Skill());
 }

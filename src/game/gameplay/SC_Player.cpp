@@ -1,15 +1,13 @@
 #include "game/gameplay/SC_Player.h"
 
 #include "game/data/DB_Place.h"
-#include "game/data/DB_PlayerGameData.h"
 #include "game/frame/GControl.h"
 #include "game/frame/KeloConfig.h"
 #include "game/gameplay/ColliderAttackZone.h"
 #include "game/gameplay/ColliderPlayerDeadZone.h"
-#include "game/gameplay/SC_PlayController.h"
 #include "game/gameplay/SC_PlayerController.h"
 #include "game/gameplay/SC_Sandbag.h"
-#include "game/ui/UI_Controller.h"
+#include "game/ui/Shorthand.h"
 
 namespace {
 
@@ -50,7 +48,7 @@ bool SC_Player::IsMe() const { return playerController->IsMe(); }
 bool SC_Player::IsHeard() const { return IsMe() || KeloConfig::SETTING_CHAMPS_OPPONENT_SHOW(); }
 
 SC_Player& SC_Player::Rival() const {
-    const SC_PlayController& play = *SC_PlayController::Ins();
+    const SC_PlayController& play = Play();
     return *(IsMe() ? play.playerController_2 : play.playerController_1)->player;
 }
 
@@ -87,7 +85,7 @@ void SC_Player::ResetPlayer(int /*CALLER*/) {
     ResetCounters();
     ResetButtonDelays();
     DB_Place::isPlaceUpgradeable = false;
-    UI_Controller::Ins()->SetGauge_Passion_Rate(1);
+    Ui().SetGauge_Passion_Rate(1);
 
     position_index = kStartSlot;
     StandOnSlot();
@@ -133,7 +131,7 @@ void SC_Player::CountButtonDelay(float& least, float& most, float& sum, int& cou
 }
 
 void SC_Player::ResetAura() {
-    const DB_PlayerGameData& profile = *DB_PlayerGameData::Ins();
+    const DB_PlayerGameData& profile = Profile();
     if (dynamicEmitterSprite2D) {
         dynamicEmitterSprite2D->SetActive(profile.getAura_Order_Index() > 0);
     } else {
@@ -143,7 +141,7 @@ void SC_Player::ResetAura() {
 
 void SC_Player::ResetPlayerMode() {
     if (!IsMe()) return;
-    colliderPlayerDeadZone->SetActive(SC_PlayController::Ins()->PLAY_MODE == SC_PlayController::PLAY_MODE_ASSAULT);
+    colliderPlayerDeadZone->SetActive(Play().PLAY_MODE == SC_PlayController::PLAY_MODE_ASSAULT);
 }
 
 void SC_Player::InitCharacterContinueGame() {
@@ -157,7 +155,7 @@ void SC_Player::StandOnSlot() { GetNode().position.x = UNIT::OBJECT_POSITIONS.at
 
 // Only a single play of the basic mode earns a place its grades, and one grade at most.
 void SC_Player::CheckPlaceGrade(bool at_death) const {
-    const SC_PlayController& play = *SC_PlayController::Ins();
+    const SC_PlayController& play = Play();
     if (DB_Place::isPlaceUpgradeable || !play.IsSinglePlay()) return;
     if (play.PLAY_MODE != SC_PlayController::PLAY_MODE_ORIGINAL) return;
     const SC_PlayerController& run = *playerController;
@@ -205,7 +203,7 @@ void SC_Player::Animation_Play_Character(int TYPE) {
 }
 
 void SC_Player::AnimationEventDelegate(SpriteAnimator&, const SpriteClip& clip, int frameNum) {
-    const SC_PlayController& play = *SC_PlayController::Ins();
+    const SC_PlayController& play = Play();
     const SpriteClip::Frame& frame = clip.frames[frameNum];
     if (frame.event == "MOVE") {
         AnimationPlay(DB_Character::ANIMATION_NAME_STAND);
@@ -214,8 +212,7 @@ void SC_Player::AnimationEventDelegate(SpriteAnimator&, const SpriteClip& clip, 
         if (!play.BothButtonsPunch()) FaceNextTarget();
     } else if (frame.event == "ATTACK_MISS" || frame.event == "MOVE_MISS") {
         // A live match is ended by what the peers tell each other.
-        if (play.IsSinglePlay() || play.IsAiMatch())
-            UI_Controller::Ins()->DO_Playing_Die(playerController->iPlayerOrder);
+        if (play.IsSinglePlay() || play.IsAiMatch()) Ui().DO_Playing_Die(playerController->iPlayerOrder);
     } else if (frame.event == "DIE_EFFECT") {
         DB_Character::GenerateDiePrefab(CHARACTER_INDEX, side, GetNode(), *GameObject_Effects_Character,
                                         frame.event_int);

@@ -6,7 +6,7 @@
 
 #include "game/data/DB_Character.h"
 #include "game/data/DB_Hit.h"
-#include "game/gameplay/AiSkill.h"
+#include "game/gameplay/AiProfile.h"
 #include "game/gameplay/UNIT.h"
 #include "platform/Scene.h"
 #include "platform/Sprites.h"
@@ -18,7 +18,7 @@ class SC_PlayerController;
 
 // The fighter: it steps, punches, tires and dies. Buttons, the AI and a live peer all drive it the same way.
 // It is drawn facing left; a negative x scale turns it right. A CALLER argument only names the call site.
-class SC_Player : public Component {
+class SC_Player : public Component, public AiProfile {
 public:
     static constexpr int kDieByMode = -1;  // the assault crash in assault, else passion out
     static constexpr int DIE_TYPE_PASSION_OUT = 0;
@@ -77,7 +77,6 @@ public:
 
     // The AI.
     bool bAI_Player = false;
-    AiSkill ai_skill;
     double dAI_Start_Delay = 0;
     double dAI_PAUSED_DELAY_SEC = 0;  // its clock: the time that it has yet to spend on waiting
 

@@ -1,36 +1,34 @@
 #include "game/gameplay/SC_PlayerController.h"
 
-#include "game/data/DB_PlayerGameData.h"
 #include "game/frame/GControl.h"
 #include "game/frame/KeloConfig.h"
-#include "game/gameplay/SC_PlayController.h"
 #include "game/gameplay/SC_Player.h"
 #include "game/gameplay/SC_Sandbag.h"
-#include "game/ui/UI_Controller.h"
+#include "game/ui/Shorthand.h"
 #include "platform/Random.h"
 
 void SC_PlayerController::SetSCORE(int value) {
     iScore = value;
-    if (bMe) UI_Controller::Ins()->SetPlayerScore(value);
+    if (bMe) Ui().SetPlayerScore(value);
 }
 
 void SC_PlayerController::SetHIT(int value) {
     iHit = value;
     if (!bMe) return;
-    UI_Controller::Ins()->SetPlayerHit(value);
+    Ui().SetPlayerHit(value);
     CheckLessonGoal();
 }
 
 void SC_PlayerController::SetMAX_COMBO(int value) {
     if (value <= iMaxCombo) return;
     iMaxCombo = value;
-    if (bMe) UI_Controller::Ins()->SetPlayerMaxCombo(value);
+    if (bMe) Ui().SetPlayerMaxCombo(value);
 }
 
 void SC_PlayerController::SetCOIN_THIS_STAGE(int value) {
     if (value == iCoinThisStage) return;
     iCoinThisStage = value;
-    if (bMe) UI_Controller::Ins()->SetPlayerCoinThisStage(value);
+    if (bMe) Ui().SetPlayerCoinThisStage(value);
 }
 
 int SC_PlayerController::GetPlayerPosition_Index() const { return player->GetCharacterPositionIndex(); }
@@ -47,7 +45,7 @@ void SC_PlayerController::Init() {
 void SC_PlayerController::OnPhysicsStep() {
     if (!bStartGameStatus) return;
     if (bMe && !player->isDie) AdvancePlayTime();
-    if (SC_PlayController::Ins()->PLAY_MODE == SC_PlayController::PLAY_MODE_ASSAULT) {
+    if (Play().PLAY_MODE == SC_PlayController::PLAY_MODE_ASSAULT) {
         ModeAssult_ProcessingGeneratingSandbag();
     }
 }
@@ -57,7 +55,7 @@ void SC_PlayerController::AdvancePlayTime() {
     fPlaytime += seconds;
     if (fPlaytimeBefore != fPlaytime) {
         fPlaytimeBefore = fPlaytime;
-        UI_Controller::Ins()->SetLabelPlayTimeSec(fPlaytimeBefore);
+        Ui().SetLabelPlayTimeSec(fPlaytimeBefore);
     }
     KeloConfig::fDelayPlayTimeReward += seconds;
 }
@@ -79,7 +77,7 @@ void SC_PlayerController::ResetCounters() {
     fPlaytime = fPlaytimeBefore = 0;
     iScore = iHit = iMaxCombo = hits_in_totals = 0;
     if (bMe) {
-        UI_Controller& ui = *UI_Controller::Ins();
+        UI_Controller& ui = Ui();
         ui.SetPlayerScore(0);
         ui.SetPlayerHit(0);
         ui.SetPlayerMaxCombo(0);
@@ -92,7 +90,7 @@ void SC_PlayerController::ResetCounters() {
 
 void SC_PlayerController::InitValues() {
     SetCOIN_THIS_STAGE(0);
-    DB_PlayerGameData& profile = *DB_PlayerGameData::Ins();
+    DB_PlayerGameData& profile = Profile();
     profile.SetSCORE_CURRENT(0);
     profile.SetHIT_CURRENT(0);
     profile.SetMAX_COMBO_CURRENT(0);
@@ -119,7 +117,7 @@ void SC_PlayerController::Start_Game() {
 
 void SC_PlayerController::Continue_Game_Init() {
     player->InitCharacterContinueGame();
-    UI_Controller::Ins()->SetGauge_Passion_Rate(1);
+    Ui().SetGauge_Passion_Rate(1);
 }
 
 void SC_PlayerController::Continue_Game() {

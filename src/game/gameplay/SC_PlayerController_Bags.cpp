@@ -4,12 +4,11 @@
 
 #include "game/champs/PvP_Champs.h"
 #include "game/frame/KeloConfig.h"
-#include "game/gameplay/SC_PlayController.h"
 #include "game/gameplay/SC_Player.h"
 #include "game/gameplay/SC_PlayerController.h"
 #include "game/gameplay/SC_Sandbag.h"
 #include "game/gameplay/SC_Sandbag_Next.h"
-#include "game/ui/UI_Controller.h"
+#include "game/ui/Shorthand.h"
 #include "platform/Random.h"
 
 namespace {
@@ -46,7 +45,7 @@ int SC_PlayerController::ApproachSlot(int bag_slot) const {
 }
 
 void SC_PlayerController::ResetBagGenerator() {
-    const SC_PlayController& play = *SC_PlayController::Ins();
+    const SC_PlayController& play = Play();
     SANDBAG_POS = SANDBAG_POS_NEXT = -1;
     // A live opponent's first bag is not chosen here, so it starts one further on.
     iGenerateSandbagCnt = bMe || play.IsAiMatch() ? 0 : 1;
@@ -60,11 +59,11 @@ void SC_PlayerController::GenerateSandbag_Init(int CALLER, int NEXT_POS) {
 
 void SC_PlayerController::GenerateSandbag_Next(int NEXT_POS, float /*SPEED*/) {
     AdvanceBagPool();
-    if (SC_PlayController::Ins()->HasStandingBags()) GenerateSandbag_Init(1, NEXT_POS);
+    if (Play().HasStandingBags()) GenerateSandbag_Init(1, NEXT_POS);
 }
 
 void SC_PlayerController::GenerateSandbag(int /*CALLER*/, int NEW_NEXT_SANDBAG_POS, bool BEFORE_SANDBAG_SHOW) {
-    const SC_PlayController& play = *SC_PlayController::Ins();
+    const SC_PlayController& play = Play();
     if (iGenerateSandbagCnt == 0) {
         player->SetPassion_HP_Reduce();
         ChooseFirstSlot();
@@ -83,7 +82,7 @@ void SC_PlayerController::GenerateSandbag(int /*CALLER*/, int NEW_NEXT_SANDBAG_P
 }
 
 void SC_PlayerController::ChooseFirstSlot() {
-    const SC_PlayController& play = *SC_PlayController::Ins();
+    const SC_PlayController& play = Play();
     if (play.PLAY_MODE_NEWBIE_NEED_HIT_CODE == SC_PlayController::kNewbieFixedBagsCode) {
         SANDBAG_POS_NEXT = kNewbieFirstSlot;
     } else {
@@ -102,7 +101,7 @@ void SC_PlayerController::FaceCurrentBag() {
     nextTargetDirection = on_left ? kTargetLeft : kTargetRight;
     if (iPlayerOrder != UNIT::PLAYER_ME) return;
 
-    UI_Controller::Ins()->ButtonMoveSideChange(nextTargetDirection);
+    Ui().ButtonMoveSideChange(nextTargetDirection);
     player->side = side;
     if (player->side_effect_generate == UNIT::SIDE::N) player->side_effect_generate = side;
 }
@@ -118,9 +117,8 @@ void SC_PlayerController::ChooseNextSlot(int wanted) {
 
 int SC_PlayerController::DrawNextSlot() {
     if (iGenerateSandbagCnt == 0) return AnyOf(arSandbagPos_FirstStart);
-    iHitUnderShortPlay = SC_PlayController::Ins()->IsChampionship()
-                             ? kEarlyHitsInMatch
-                             : KeloConfig::NORMAL_MODE_START_EVERY_SANDBAG_POS_AND_PATTERN;
+    iHitUnderShortPlay =
+        Play().IsChampionship() ? kEarlyHitsInMatch : KeloConfig::NORMAL_MODE_START_EVERY_SANDBAG_POS_AND_PATTERN;
     if (iHit >= iHitUnderShortPlay) return Random::Int(0, SC_Sandbag::SANDBAG_POS_COUNT);
     return AnyOf(*kEarlySlots[std::clamp(ApproachSlot(SANDBAG_POS), 1, kLastSlot - 1) - 1]);
 }
@@ -141,7 +139,7 @@ SC_Sandbag_Next& SC_PlayerController::CurrentMarker() const {
 }
 
 void SC_PlayerController::ShowNextPositionCurrent() {
-    const UI_Controller& ui = *UI_Controller::Ins();
+    const UI_Controller& ui = Ui();
     const bool in_play =
         ui.iMenu_Current == UI_Controller::MENU_PLAY && ui.iTab_Play == UI_Controller::TAB_PLAY_PLAYING;
     if (in_play && IsMe() && !player->isDie) CurrentMarker().Show(5, SANDBAG_POS_NEXT, iGenerateSandbagCnt);

@@ -1,22 +1,20 @@
 // The two play buttons, and the guard that saves a beginner from the wrong one.
 
-#include "game/data/DB_PlayerGameData.h"
 #include "game/frame/KeloConfig.h"
-#include "game/gameplay/SC_PlayController.h"
 #include "game/gameplay/SC_Player.h"
 #include "game/gameplay/SC_PlayerController.h"
 #include "game/gameplay/SC_Sandbag.h"
 #include "game/gameplay/WrongPress.h"
-#include "game/ui/UI_Controller.h"
+#include "game/ui/Shorthand.h"
 
 bool SC_PlayerController::IsBeginnerGuarded() const {
     return iHit < KeloConfig::GUIDE_BRAKKO_MODE_UNDER_HIT &&
-           DB_PlayerGameData::Ins()->HIT_TOP() < KeloConfig::GUIDE_BRAKKO_MODE_END_TOP_HIT;
+           Profile().HIT_TOP() < KeloConfig::GUIDE_BRAKKO_MODE_END_TOP_HIT;
 }
 
 void SC_PlayerController::Move() {
     if (!bStartGameStatus) return;
-    if (SC_PlayController::Ins()->BothButtonsPunch()) {
+    if (Play().BothButtonsPunch()) {
         player->Attack(true, UNIT::SIDE::LEFT);
     } else if (IsBeginnerGuarded() && player->CheckNeedAttack()) {
         ExplainWrongStep();
@@ -28,7 +26,7 @@ void SC_PlayerController::Move() {
 
 void SC_PlayerController::Attack() {
     if (!bStartGameStatus) return;
-    if (SC_PlayController::Ins()->BothButtonsPunch()) {
+    if (Play().BothButtonsPunch()) {
         player->Attack(true, UNIT::SIDE::RIGHT);
     } else if (IsBeginnerGuarded() && player->CheckNeedMove()) {
         ExplainWrongPunch();
@@ -38,16 +36,16 @@ void SC_PlayerController::Attack() {
 }
 
 void SC_PlayerController::TutorialAction() {
-    if (SC_PlayController::Ins()->PLAY_MODE != SC_PlayController::kTutorialMode || !IsMe()) return;
+    if (Play().PLAY_MODE != SC_PlayController::kTutorialMode || !IsMe()) return;
     if (player->CheckNeedMove()) {
-        UI_Controller::Ins()->ShowManual_PlayStart_Button_Move();
+        Ui().ShowManual_PlayStart_Button_Move();
     } else {
-        UI_Controller::Ins()->ShowManual_PlayStart_Button_Attack();
+        Ui().ShowManual_PlayStart_Button_Attack();
     }
 }
 
 void SC_PlayerController::AttackSandbag(UNIT::SIDE side) {
     SANDBAG_POS = -1;
     CurrentBag().Hit(1, side);
-    if (!SC_PlayController::Ins()->BothButtonsPunch()) GenerateSandbag_Next(kAnySlot);
+    if (!Play().BothButtonsPunch()) GenerateSandbag_Next(kAnySlot);
 }

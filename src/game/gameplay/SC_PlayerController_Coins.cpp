@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <bit>
 
-#include "game/data/DB_PlayerGameData.h"
 #include "game/frame/KeloConfig.h"
 #include "game/frame/KeloManagerSound.h"
 #include "game/gameplay/FillPool.h"
 #include "game/gameplay/SC_PassionCoin.h"
-#include "game/gameplay/SC_PlayController.h"
 #include "game/gameplay/SC_Player.h"
 #include "game/gameplay/SC_PlayerController.h"
+#include "game/ui/Shorthand.h"
 #include "platform/Random.h"
 
 namespace {
@@ -36,7 +35,7 @@ void SC_PlayerController::AddPassionCoinCnt(int ADD) {
 
 // A try that draws a taken slot is lost, so FORCE_ADD is only about the number of coins that appear.
 bool SC_PlayerController::Generate_PassionCoin(bool IS_ONLY_ONE, int FORCE_ADD) {
-    if (SC_PlayController::Ins()->IsPractice() || !KeloConfig::PASSION_COIN_GENERATE_POSSIBLE) return false;
+    if (Play().IsPractice() || !KeloConfig::PASSION_COIN_GENERATE_POSSIBLE) return false;
     if (!bMe) return true;
     const int lying = std::ranges::count(arPassionCoinExist, 1);
     if (lying == kCoinSlots || (lying > 0 && IS_ONLY_ONE)) return false;
@@ -58,7 +57,7 @@ void SC_PlayerController::PassionCoin_Gain(int GROUND_POS_INDEX, UNIT::SIDE /*si
 }
 
 void SC_PlayerController::CollectCoins(int coins) {
-    const int multiplier = DB_PlayerGameData::Ins()->CoinCardFactor();
+    const int multiplier = Profile().CoinCardFactor();
     SetCOIN_THIS_STAGE(iCoinThisStage + coins * multiplier);
 
     const std::string sound =

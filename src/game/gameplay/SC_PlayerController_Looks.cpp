@@ -1,15 +1,13 @@
 // What a run looks like: the bags' skin, the fighter's tint, effect and aura, and its warm-up.
 
 #include "game/data/DB_Aura.h"
-#include "game/data/DB_PlayerGameData.h"
 #include "game/gameplay/DynamicEmitterSprite2D.h"
 #include "game/gameplay/FillPool.h"
 #include "game/gameplay/SC_EffectController.h"
-#include "game/gameplay/SC_PlayController.h"
 #include "game/gameplay/SC_Player.h"
 #include "game/gameplay/SC_PlayerController.h"
 #include "game/gameplay/SC_Sandbag.h"
-#include "game/ui/UI_Controller.h"
+#include "game/ui/Shorthand.h"
 #include "platform/Random.h"
 
 namespace {
@@ -24,9 +22,7 @@ struct WarmUpPunch {
 };
 constexpr WarmUpPunch kWarmUp[] = {{0.5f, 0}, {0.5f, 0}, {0.2f, 1}};
 
-const std::vector<int>& CharacterOrder() {
-    return DB_Character::listIndex_Character.at(DB_PlayerGameData::Ins()->SEASON_STYLE());
-}
+const std::vector<int>& CharacterOrder() { return DB_Character::listIndex_Character.at(Profile().SEASON_STYLE()); }
 
 }  // namespace
 
@@ -35,7 +31,7 @@ void SC_PlayerController::Sandbag_Gameobject_Instantiate(int COUNT) {
     for (int i = 0; i < COUNT; ++i) {
         arSandbags[i]->order_index = i;
         arSandbags[i]->playController = this;
-        arSandbags[i]->ChangeSandbag(DB_PlayerGameData::Ins()->getCurrentSandbag_Index(), true);
+        arSandbags[i]->ChangeSandbag(Profile().getCurrentSandbag_Index(), true);
     }
     Sandbag_Set_SortingLayer(true);
 }
@@ -76,7 +72,7 @@ void SC_PlayerController::Hit_Gameobject_Change(int /*CALLER*/, int PlayerOrder,
 void SC_PlayerController::Aura_Gameobject_Change(int INDEX) {
     Handle<Node>& aura = player->dynamicEmitterSprite2D;
     if (aura) aura->DestroyNow();
-    if (DB_PlayerGameData::Ins()->getAura_Order_Index() == 0) return;
+    if (Profile().getAura_Order_Index() == 0) return;
 
     aura = Templates::Instantiate(DB_Aura::getAuraData(INDEX).SPRITE_PARTICLE_PREFAB_NAME, player->GetNode());
     if (!aura) return;
@@ -91,9 +87,11 @@ void SC_PlayerController::SetColor(float R, float G, float B, float A) {
     }
 }
 
-// Any other TYPE_COLOR colours a grey fighter, and takes that back the next time.
+// The Collection greys the whole sheet of a character that is not owned. Any other TYPE_COLOR colours such a sheet
+// for as long as an opponent or the trainer wears it, and takes that back the next time.
 void SC_PlayerController::SetShaderColorCharacter(int /*CALLER*/, int TYPE_COLOR) {
-    bool& grey = player->Sprite_Character->grey;
+    if (!player->_animator->library) return;
+    bool& grey = player->_animator->library->all_grey;
     if (TYPE_COLOR != kColourLook && (TYPE_COLOR == kGreyLook || isBeforeGrayColorShader)) {
         isBeforeGrayColorShader = false;
         grey = true;
@@ -104,11 +102,11 @@ void SC_PlayerController::SetShaderColorCharacter(int /*CALLER*/, int TYPE_COLOR
 }
 
 void SC_PlayerController::ShowTextEffect_Hit(Vec3 POS, int iHIT) {
-    if (bMe && iHIT > 0) UI_Controller::Ins()->ShowTextEffect_Hit(POS, iHIT);
+    if (bMe && iHIT > 0) Ui().ShowTextEffect_Hit(POS, iHIT);
 }
 
 void SC_PlayerController::ShowTextEffect_Combo(Vec3 POS, int iHIT, int iCOMBO) {
-    if (bMe && iHIT > 0) UI_Controller::Ins()->ShowTextEffect_Combo(POS, iHIT, iCOMBO);
+    if (bMe && iHIT > 0) Ui().ShowTextEffect_Combo(POS, iHIT, iCOMBO);
 }
 
 void SC_PlayerController::DoShadowBoxing() { corPlayCharacterAnimation = StartRoutine(ShadowBox()); }
@@ -117,7 +115,7 @@ void SC_PlayerController::StopShadowBoxing() { corPlayCharacterAnimation.Stop();
 
 // It is always this device's fighter that warms up, whichever controller asks.
 Routine SC_PlayerController::ShadowBox() {
-    SC_Player& fighter = *SC_PlayController::Ins()->playerController_1->player;
+    SC_Player& fighter = *Play().playerController_1->player;
     for (const WarmUpPunch& punch : kWarmUp) {
         co_await Seconds(punch.wait);
         if (fighter.isDie) co_return;  // a punch would replace the death clip, whose end opens the result

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "game/frame/KeloConfig.h"
-#include "game/gameplay/SC_PlayController.h"
 #include "game/gameplay/SC_PlayerController.h"
+#include "game/ui/Shorthand.h"
 #include "platform/Random.h"
 
 namespace {
@@ -60,15 +60,14 @@ Layout Lay(int type, int start) {
 }  // namespace
 
 void SC_PlayerController::AddPatternSandbagCnt(int ADD) {
-    if (SC_PlayController::Ins()->PLAY_MODE_NEWBIE_NEED_HIT_CODE == SC_PlayController::kNewbieLastStageCode) return;
+    if (Play().PLAY_MODE_NEWBIE_NEED_HIT_CODE == SC_PlayController::kNewbieLastStageCode) return;
     MODE_1_4_SANDBAG_PATTERN_GEN_CNT += ADD;
     const bool due = MODE_1_4_SANDBAG_PATTERN_GEN_CNT > KeloConfig::NORMAL_MODE_START_EVERY_SANDBAG_POS_AND_PATTERN;
     if (!IsPatternRunning() && due && Random::Float(0, 1) < kPatternChance) GeneratePatternSandbag();
 }
 
 void SC_PlayerController::GeneratePatternSandbag() {
-    const bool newbie =
-        SC_PlayController::Ins()->PLAY_MODE_NEWBIE_NEED_HIT_CODE == SC_PlayController::kNewbieFixedBagsCode;
+    const bool newbie = Play().PLAY_MODE_NEWBIE_NEED_HIT_CODE == SC_PlayController::kNewbieFixedBagsCode;
     PATTERN_TYPE_RANDOM = newbie ? kNewbiePatternType : DrawPatternType();
     const std::vector<int>& table = newbie ? DB_Pattern::PATTERN_NEWBIE_5 : *kPatterns[PATTERN_TYPE_RANDOM - 1];
     const Layout layout = newbie ? Layout{} : Lay(PATTERN_TYPE_RANDOM, ApproachSlot(SANDBAG_POS_NEXT));

@@ -1,13 +1,11 @@
 // The end of a play, and what it leaves in the profile.
 
-#include "game/data/DB_PlayerGameData.h"
 #include "game/data/DB_Quest.h"
 #include "game/frame/KeloConfig.h"
-#include "game/gameplay/SC_PlayController.h"
 #include "game/gameplay/SC_PlayerController.h"
 #include "game/online/OS_Support.h"
 #include "game/rewards/UI_DailyQuest.h"
-#include "game/ui/UI_Controller.h"
+#include "game/ui/Shorthand.h"
 #include "platform/Random.h"
 
 namespace {
@@ -21,20 +19,18 @@ int QuestPlayHits(int best_hits) {
     return KeloConfig::QUEST_PLAY_COUNT_NEED_HIT_OVER;
 }
 
-void CheckDailyQuests(int hits) {
-    UI_Controller::Ins()->uiDailyQuest->CheckDailyQuestComplete(SC_PlayController::Ins()->PLAY_MODE, hits);
-}
+void CheckDailyQuests(int hits) { Ui().uiDailyQuest->CheckDailyQuestComplete(Play().PLAY_MODE, hits); }
 
 }  // namespace
 
 void SC_PlayerController::Die() {
-    SC_PlayController& play = *SC_PlayController::Ins();
+    SC_PlayController& play = Play();
     if (!play.BothButtonsPunch()) Sandbag_Set_SortingLayer(false);
     play.Stop_Game();
     if (!bMe) return;
 
     OS_Support::Ins()->DoVibration(OS_Support::VIBRATION_DIE, 1, 0);
-    UI_Controller::Ins()->NextPositionLabel_Disable();
+    Ui().NextPositionLabel_Disable();
     DismissNextPosition(5);
     if (play.IsPractice()) return;
     WriteRecords();
@@ -42,7 +38,7 @@ void SC_PlayerController::Die() {
 }
 
 void SC_PlayerController::WriteRecords() {
-    switch (SC_PlayController::Ins()->PLAY_MODE) {
+    switch (Play().PLAY_MODE) {
         case SC_PlayController::PLAY_MODE_ORIGINAL: WriteBasicRecords(); break;
         case SC_PlayController::PLAY_MODE_JABJAB: WriteJabJabRecords(); break;
         case SC_PlayController::PLAY_MODE_ASSAULT: WriteAssaultRecords(); break;
@@ -51,7 +47,7 @@ void SC_PlayerController::WriteRecords() {
 }
 
 void SC_PlayerController::WriteBasicRecords() {
-    DB_PlayerGameData& profile = *DB_PlayerGameData::Ins();
+    DB_PlayerGameData& profile = Profile();
     profile.SetSCORE_CURRENT(iScore);
     if (iScore > profile.SCORE_TOP()) {
         profile.SCORE_TOP_NEW_RECORD = true;
@@ -84,7 +80,7 @@ void SC_PlayerController::WriteBasicRecords() {
 }
 
 void SC_PlayerController::WriteJabJabRecords() {
-    DB_PlayerGameData& profile = *DB_PlayerGameData::Ins();
+    DB_PlayerGameData& profile = Profile();
     profile.SetHIT_CURRENT(iHit);
     if (iHit <= profile.MODE_JABJAB_HIT_TOP()) return;
     profile.MODE_JABJAB_TOP_NEW_RECORD = true;
@@ -93,7 +89,7 @@ void SC_PlayerController::WriteJabJabRecords() {
 }
 
 void SC_PlayerController::WriteAssaultRecords() {
-    DB_PlayerGameData& profile = *DB_PlayerGameData::Ins();
+    DB_PlayerGameData& profile = Profile();
     profile.SetHIT_CURRENT(iHit);
     if (iHit <= profile.MODE_ASSULT_HIT_TOP()) return;
     profile.MODE_ASSULT_TOP_NEW_RECORD = true;
@@ -102,7 +98,7 @@ void SC_PlayerController::WriteAssaultRecords() {
 }
 
 void SC_PlayerController::WriteHundredHitRecords() {
-    DB_PlayerGameData& profile = *DB_PlayerGameData::Ins();
+    DB_PlayerGameData& profile = Profile();
     profile.SetHIT_CURRENT(iHit);
     if (iHit < SC_PlayController::kHitsOfTimedRun) return;
     profile.MODE_100_HIT_COMPLETE = true;
@@ -113,7 +109,7 @@ void SC_PlayerController::WriteHundredHitRecords() {
 }
 
 void SC_PlayerController::AddToTotals() {
-    DB_PlayerGameData& profile = *DB_PlayerGameData::Ins();
+    DB_PlayerGameData& profile = Profile();
     const int new_hits = iHit - hits_in_totals;
     hits_in_totals = iHit;
     profile.SetTOTAL_HIT(profile.TOTAL_HIT() + new_hits);

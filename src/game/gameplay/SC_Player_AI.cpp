@@ -25,8 +25,9 @@ const AiSkill::Level* FirstLevelToSucceed(const AiSkill::Levels& levels, int hit
 }  // namespace
 
 void SC_Player::InitAI() {
-    dAutoPlayerDelay_Attack_ACC_START = DrawWait(ai_skill.attack.front());
-    dAutoPlayerDelay_Move_ACC_START = DrawWait(ai_skill.move.front());
+    const AiSkill skill = Skill();
+    dAutoPlayerDelay_Attack_ACC_START = DrawWait(skill.attack.front());
+    dAutoPlayerDelay_Move_ACC_START = DrawWait(skill.move.front());
 }
 
 // Pausing the game must not pause the opponent: it makes the time up afterwards.
@@ -47,8 +48,9 @@ void SC_Player::DriveAI() {
     double& wait = should_punch ? dAutoPlayerDelay_Attack_ACC_START : dAutoPlayerDelay_Move_ACC_START;
     if (!SpendAiClock(wait)) return;
 
+    const AiSkill skill = Skill();
     const AiSkill::Level* level =
-        FirstLevelToSucceed(should_punch ? ai_skill.attack : ai_skill.move, playerController->HIT());
+        FirstLevelToSucceed(should_punch ? skill.attack : skill.move, playerController->HIT());
     if (level) wait = DrawWait(*level);
     const bool punches = level ? should_punch : !should_punch;
     if (punches) {

@@ -3,14 +3,12 @@
 #include <algorithm>
 
 #include "game/champs/PvP_Champs.h"
-#include "game/data/DB_PlayerGameData.h"
 #include "game/frame/KeloConfig.h"
 #include "game/frame/KeloManagerSound.h"
-#include "game/gameplay/SC_PlayController.h"
 #include "game/gameplay/SC_Player.h"
 #include "game/gameplay/SC_PlayerController.h"
 #include "game/rewards/UI_Quest_Normal.h"
-#include "game/ui/UI_Controller.h"
+#include "game/ui/Shorthand.h"
 #include "game/ui/UI_PlayEndBoard.h"
 
 namespace {
@@ -33,12 +31,12 @@ int CoinsDroppedAfter(int hits) {
 
 void SC_Player::ButtonSelfDie() {
     fPassionHP = 0;
-    if (SC_PlayController::Ins()->IsLiveMatch()) PvP_Champs::Ins()->SendPacket_HP(0);
+    if (Play().IsLiveMatch()) PvP_Champs::Ins()->SendPacket_HP(0);
     Die(kDieByMode);
 }
 
 void SC_Player::Die(int TYPE) {
-    const SC_PlayController& play = *SC_PlayController::Ins();
+    const SC_PlayController& play = Play();
     if (isDie) {
         // Nothing counts twice, but a peer that has not answered is told again.
         if (IsMe() && play.IsLiveMatch()) PvP_Champs::Ins()->SendPacket_IamDead();
@@ -49,7 +47,7 @@ void SC_Player::Die(int TYPE) {
         TYPE = assault ? DIE_TYPE_ASSULT_CRASH_SANDBAG : DIE_TYPE_PASSION_OUT;
     }
 
-    UI_Controller& ui = *UI_Controller::Ins();
+    UI_Controller& ui = Ui();
     ui.SetTouchBlock(kDeathSeconds, 0);
     Die_Effect(TYPE);
     isDie = true;
@@ -69,6 +67,7 @@ void SC_Player::Die(int TYPE) {
 }
 
 void SC_Player::Die_Effect(int TYPE) {
+    if (TYPE < DIE_TYPE_PASSION_OUT || TYPE > DIE_TYPE_ASSULT_ATTACK_MISS) return;
     if (TYPE == DIE_TYPE_CONGRATURATION_ALIVE) {
         PlaySound(KeloManagerSound::SOUND_CHAMPS_WIN);
         return;
@@ -88,7 +87,7 @@ void SC_Player::Die_Effect(int TYPE) {
 
 // They wait on the track for the next play.
 void SC_Player::DropCoins() {
-    const bool jabjab = SC_PlayController::Ins()->PLAY_MODE == SC_PlayController::PLAY_MODE_JABJAB;
+    const bool jabjab = Play().PLAY_MODE == SC_PlayController::PLAY_MODE_JABJAB;
     const int hits = playerController->HIT();
     const int imsiNeedHit_For_GenerateCoin = jabjab ? TruncateToInt(hits * kNoteWorthInHits) : hits;
     const int coins = CoinsDroppedAfter(imsiNeedHit_For_GenerateCoin);
@@ -96,7 +95,7 @@ void SC_Player::DropCoins() {
 }
 
 void SC_Player::SettleOwnDeath() {
-    const SC_PlayController& play = *SC_PlayController::Ins();
+    const SC_PlayController& play = Play();
     if (play.IsAiMatch()) PlaySound(KeloManagerSound::SOUND_CHAMPS_LOSE);
     if (play.IsLiveMatch()) PvP_Champs::Ins()->SendPacket_IamDead();
     if (play.IsSinglePlay()) SettleSinglePlay();
@@ -105,7 +104,7 @@ void SC_Player::SettleOwnDeath() {
 
 // Fame and quests belong to the basic mode.
 void SC_Player::SettleSinglePlay() {
-    const int mode = SC_PlayController::Ins()->PLAY_MODE;
+    const int mode = Play().PLAY_MODE;
     if (mode == SC_PlayController::PLAY_MODE_ORIGINAL) {
         const SC_PlayerController& run = *playerController;
         UI_PlayEndBoard::Ins()->ShowButton_Famousness();
@@ -113,7 +112,7 @@ void SC_Player::SettleSinglePlay() {
         UI_Quest_Normal::Ins()->CheckQuestNormal_Die(run.HIT(), run.MAX_COMBO(), run.COIN_THIS_STAGE(),
                                                      TruncateToInt(run.fPlaytimeBefore));
     } else if (mode <= SC_PlayController::PLAY_MODE_MAX) {
-        const UI_Controller& ui = *UI_Controller::Ins();
+        const UI_Controller& ui = Ui();
         ui.Button_UI_BOT_Famous->SetActive(false);
         ui.Button_UI_BOT_QuestReward->SetActive(false);
         ui.Button_UI_BOT_QuestReward_NotComplete->SetActive(false);
@@ -123,12 +122,12 @@ void SC_Player::SettleSinglePlay() {
 void SC_Player::BankCoins() {
     const int coins = playerController->COIN_THIS_STAGE();
     if (coins < 1) return;
-    DB_PlayerGameData::Ins()->AddCoins(coins);
+    Profile().AddCoins(coins);
     playerController->SetCOIN_THIS_STAGE(0);
 }
 
 void SC_Player::CountWinOverAI() {
-    DB_PlayerGameData& profile = *DB_PlayerGameData::Ins();
+    DB_PlayerGameData& profile = Profile();
     profile.SetTOTAL_CHAMPS_AI_WIN(profile.TOTAL_CHAMPS_AI_WIN() + 1);
     PlaySound(KeloManagerSound::SOUND_CHAMPS_WIN);
 }
@@ -137,7 +136,7 @@ void SC_Player::CountWinOverAI() {
 void SC_Player::SettleMatch() {
     UI_PlayEndBoard::Ins()->DismissButton_Famousness();
     UI_PlayEndBoard::Ins()->DismissButton_QuestGetReward();
-    SC_PlayerController& opponent = *SC_PlayController::Ins()->playerController_2;
+    SC_PlayerController& opponent = *Play().playerController_2;
     opponent.SetColor(1, 1, 1, 1);
     opponent.SetColorSandbag(1, 1, 1, 1);
 }

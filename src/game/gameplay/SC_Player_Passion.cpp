@@ -4,10 +4,9 @@
 
 #include "game/frame/GControl.h"
 #include "game/frame/KeloConfig.h"
-#include "game/gameplay/SC_PlayController.h"
 #include "game/gameplay/SC_Player.h"
 #include "game/gameplay/SC_PlayerController.h"
-#include "game/ui/UI_Controller.h"
+#include "game/ui/Shorthand.h"
 
 namespace {
 
@@ -55,7 +54,7 @@ float DrainInMode(int mode, float by_play_time) {
 void SC_Player::OnFrame() {
     if (SC_PlayController::isPauseGamePlay) return;
     AdvanceRapidWindow();
-    if (IsMe() && isPassionReduce && SC_PlayController::Ins()->IsSinglePlay()) DrainPassion();
+    if (IsMe() && isPassionReduce && Play().IsSinglePlay()) DrainPassion();
     DieIfSpent();
     if (IsMe()) AdvanceComboWait();
     if (bAI_Player && !isDie && playerController->bStartGameStatus) DriveAI();
@@ -72,16 +71,15 @@ void SC_Player::DrainPassion() {
     if (playerController->bStartGameStatus) fActionButtonDelay += seconds;
     fPlayTime += seconds;
     fPassionReduce_Base = DrainAfter(fPlayTime);
-    fPassionHP -= DrainInMode(SC_PlayController::Ins()->PLAY_MODE, fPassionReduce_Base) * seconds;
-    UI_Controller::Ins()->SetGauge_Passion_Rate(std::min(fPassionHP, 1.0f));
+    fPassionHP -= DrainInMode(Play().PLAY_MODE, fPassionReduce_Base) * seconds;
+    Ui().SetGauge_Passion_Rate(std::min(fPassionHP, 1.0f));
 }
 
 void SC_Player::DieIfSpent() {
     if (isDie || fPassionHP > 0) return;
-    const SC_PlayController& play = *SC_PlayController::Ins();
+    const SC_PlayController& play = Play();
     if (play.IsAiMatch() && Rival().isDie) return;  // a match has one loser
-    if (IsMe() && play.PLAY_MODE >= SC_PlayController::kPassionLessonMode)
-        UI_Controller::Ins()->ShowManual_PassionGauageEnd();
+    if (IsMe() && play.PLAY_MODE >= SC_PlayController::kPassionLessonMode) Ui().ShowManual_PassionGauageEnd();
     Die(DIE_TYPE_PASSION_OUT);
 }
 
@@ -89,12 +87,12 @@ void SC_Player::AdvanceComboWait() {
     fHitComboAvailableWaitTime += GControl::deltaTime_UI();
     if (!KeloConfig::SETTING_COMBO_GAUGE_ON()) return;
     rest_combo_possible_rate = 1 - fHitComboAvailableWaitTime / KeloConfig::COMBO_AVAILABLE_MAX_TIME;
-    UI_Controller::Ins()->SetGauge_Combo_Possible_Rate(rest_combo_possible_rate);
+    Ui().SetGauge_Combo_Possible_Rate(rest_combo_possible_rate);
 }
 
 // A live opponent's passion comes from the peer.
 void SC_Player::RecoveryPassion(int TYPE) {
-    const SC_PlayController& play = *SC_PlayController::Ins();
+    const SC_PlayController& play = Play();
     if (play.IsSinglePlay()) {
         if (TYPE == PASSION_RESTORE_TYPE_ATTACK) fPassionHP += fPassionRecovery;
         if (TYPE == PASSION_RESTORE_TYPE_MOVE) fPassionHP += fPassionRecovery_Move_Rate;
@@ -109,8 +107,8 @@ void SC_Player::RecoveryPassion(int TYPE) {
 
 void SC_Player::ShowMatchPassion() const {
     if (IsMe()) {
-        UI_Controller::Ins()->SetGauge_Passion_Rate_PvP_ME(fPassionHP);
+        Ui().SetGauge_Passion_Rate_PvP_ME(fPassionHP);
     } else {
-        UI_Controller::Ins()->SetGauge_Passion_Rate_PvP_OPPONENT(fPassionHP);
+        Ui().SetGauge_Passion_Rate_PvP_OPPONENT(fPassionHP);
     }
 }

@@ -8,12 +8,11 @@
 #include "game/frame/KeloManagerSound.h"
 #include "game/gameplay/ColliderAttackZone.h"
 #include "game/gameplay/SC_EffectController.h"
-#include "game/gameplay/SC_PlayController.h"
 #include "game/gameplay/SC_Player.h"
 #include "game/gameplay/SC_PlayerController.h"
 #include "game/gameplay/SC_Sandbag.h"
 #include "game/online/OS_Support.h"
-#include "game/ui/UI_Controller.h"
+#include "game/ui/Shorthand.h"
 #include "platform/Random.h"
 
 namespace {
@@ -28,7 +27,7 @@ constexpr Vec3 ScaleDouble{2, 2, 2};
 constexpr float kNumberRise = 20;
 constexpr float kEffectVolume = 2;
 
-bool ModeIs(int mode) { return SC_PlayController::Ins()->PLAY_MODE == mode; }
+bool ModeIs(int mode) { return Play().PLAY_MODE == mode; }
 
 }  // namespace
 
@@ -45,7 +44,7 @@ void SC_Player::Attack(bool MANUAL, UNIT::SIDE _SIDE) {
     if (Ignores(MANUAL)) return;
 
     iAttack_Type = Random::Int(0, MAX_ATTACK_KIND);
-    if (_SIDE != UNIT::SIDE::N && SC_PlayController::Ins()->BothButtonsPunch()) {
+    if (_SIDE != UNIT::SIDE::N && Play().BothButtonsPunch()) {
         PunchTowards(_SIDE);
     } else {
         AimAtBag();
@@ -119,7 +118,7 @@ void SC_Player::AddHits(int hits) {
 
 // The bonus for landing the first punch right at the start.
 bool SC_Player::TakeRapidHit() {
-    if (isRapidHitDone || SC_PlayController::Ins()->IsPractice()) return false;
+    if (isRapidHitDone || Play().IsPractice()) return false;
     isRapidHitDone = isRapidHitEffect = true;
     AddHits(KeloConfig::RAPID_HIT_ADD_HIT);
     return true;
@@ -145,7 +144,7 @@ int& SC_Player::UnansweredPunches() { return IsMe() ? iContinuousAttack_Enemy : 
 
 // In a live match each device lowers only its own passion, and reports it.
 void SC_Player::DamageRival() {
-    const SC_PlayController& play = *SC_PlayController::Ins();
+    const SC_PlayController& play = Play();
     const float damage = TakePunchDamage();
     UnansweredPunches() = 0;
     if (!play.IsChampionship() || (play.IsLiveMatch() && IsMe())) return;
@@ -182,7 +181,7 @@ void SC_Player::PlayHitSounds() {
 
 void SC_Player::ReportPunch() {
     OS_Support::Ins()->DoVibration(OS_Support::VIBRATION_ATTACK, 1, 0);
-    if (SC_PlayController::Ins()->IsLiveMatch()) {
+    if (Play().IsLiveMatch()) {
         PvP_Champs::Ins()->SendPacket_ActionAttack(playerController->SANDBAG_POS, fPassionHP);
     }
     CheckPlaceGrade(false);
@@ -211,5 +210,5 @@ void SC_Player::ShowHitNumber() {
     } else {
         playerController->ShowTextEffect_Hit(HitEffectBasePos, iHit);
     }
-    if (std::exchange(isRapidHitEffect, false)) UI_Controller::Ins()->ShowRapidEffect(HitEffectBasePos);
+    if (std::exchange(isRapidHitEffect, false)) Ui().ShowRapidEffect(HitEffectBasePos);
 }

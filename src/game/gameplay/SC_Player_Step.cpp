@@ -7,10 +7,10 @@
 #include "game/frame/KeloManagerSound.h"
 #include "game/gameplay/FillPool.h"
 #include "game/gameplay/SC_EffectActionObject.h"
-#include "game/gameplay/SC_PlayController.h"
 #include "game/gameplay/SC_Player.h"
 #include "game/gameplay/SC_PlayerController.h"
 #include "game/online/OS_Support.h"
+#include "game/ui/Shorthand.h"
 #include "platform/Random.h"
 
 namespace {
@@ -48,7 +48,7 @@ void SC_Player::Move(bool MANUAL) {
     } else {
         FinishStep();
     }
-    if (IsMe() && SC_PlayController::Ins()->IsLiveMatch()) {
+    if (IsMe() && Play().IsLiveMatch()) {
         PvP_Champs::Ins()->SendPacket_ActionMove(playerController->SANDBAG_POS, fPassionHP);
     }
 }

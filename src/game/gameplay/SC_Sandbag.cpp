@@ -65,7 +65,7 @@ void SC_Sandbag::Generate(int TYPE, float VALUE, int POSITION, int PLAYER_POS_IN
     Node& drawing = Sprite_Sandbag->GetNode();
     drawing.position = drawing.rotation = {};
     drawing.scale = {mSide == UNIT::SIDE::LEFT ? -1.0f : 1.0f, 1, 1};
-    if (PLAYER_POS_INDEX == kPreviewSlot || playController->IsMe()) Sprite_Sandbag->color = kWhite;
+    Sprite_Sandbag->color = PLAYER_POS_INDEX == kPreviewSlot || playController->IsMe() ? kWhite : tint;
     _animator->Play(DB_Sandbag::ANIMATION_NAME_ACTION_1);
     for (Collider* collider : arColliders) collider->SetEnabled(true);
 }
@@ -118,8 +118,8 @@ void SC_Sandbag::Reposition() {
     GetNode().position = OnSlot();
 }
 
-void SC_Sandbag::ResetSortingOrder(bool player_alive, int PLAYER_SORTING_ORDER) {
-    const bool in_front = player_alive ? bag.aliveFoward : bag.dieFoward;
+void SC_Sandbag::ResetSortingOrder(bool PLAYER_DIE, int PLAYER_SORTING_ORDER) {
+    const bool in_front = PLAYER_DIE ? bag.aliveFoward : bag.dieFoward;
     Sprite_Sandbag->sorting_order = PLAYER_SORTING_ORDER + (in_front ? kOrderFromFighter : -kOrderFromFighter);
 }
 
@@ -185,7 +185,7 @@ void SC_Sandbag::Gone() {
     SetActive(false);
 }
 
-void SC_Sandbag::SetColor(float R, float G, float B, float A) { Sprite_Sandbag->color = {R, G, B, A}; }
+void SC_Sandbag::SetColor(float R, float G, float B, float A) { Sprite_Sandbag->color = tint = {R, G, B, A}; }
 
 void SC_Sandbag::SetShader_Color() {
     isColorShader = true;

@@ -52,7 +52,8 @@ public:
     void Generate(int TYPE, float VALUE, int POSITION, int PLAYER_POS_INDEX, int ADD_COIN_VALUE);
     void ChangeSandbag(int TYPE, bool ANI_RESET);
     void Reposition();
-    void ResetSortingOrder(bool player_alive, int PLAYER_SORTING_ORDER);
+    void ResetSortingOrder(bool PLAYER_DIE,
+                           int PLAYER_SORTING_ORDER);  // despite its name, true while the fighter lives
     void MoveToNext();
     void StopMoving() { isSelfMovable = false; }
     int getPositionIndex() const { return POS_INDEX; }
@@ -87,6 +88,7 @@ private:
     float fCurrentPosCal = 0;  // a runner's progress: 0 at its entry, 1 at the centre
     Vec3 moveTarget{1, 1, 1};
     bool isHitTransparency = false;
+    Color tint;  // what SetColor gave it; a fade paints over that
     Color color_doing;
     bool isColorShader = false;
     bool isColorShaderChangeImsi = false;  // coloured by the toggle, which takes it back next time

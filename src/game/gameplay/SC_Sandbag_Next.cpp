@@ -1,10 +1,9 @@
 #include "game/gameplay/SC_Sandbag_Next.h"
 
-#include "game/data/DB_PlayerGameData.h"
 #include "game/frame/KeloConfig.h"
 #include "game/gameplay/SA_Alpha.h"
 #include "game/gameplay/UNIT.h"
-#include "game/ui/UI_Controller.h"
+#include "game/ui/Shorthand.h"
 
 namespace {
 
@@ -17,7 +16,7 @@ int LastCaptionedBag(int best_hits) {
 }  // namespace
 
 void SC_Sandbag_Next::Show(int /*CALLER*/, int NEXT_POS, int GENERATE_CNT) {
-    hitTop = DB_PlayerGameData::Ins()->HIT_TOP();
+    hitTop = Profile().HIT_TOP();
     const bool has_slot = NEXT_POS >= 0 && NEXT_POS < std::ssize(UNIT::OBJECT_POSITIONS);  // not in jab-jab or assault
     if (!KeloConfig::SETTING_NEXT_POSITION_ON() || !has_slot) return;
 
@@ -28,8 +27,8 @@ void SC_Sandbag_Next::Show(int /*CALLER*/, int NEXT_POS, int GENERATE_CNT) {
     for (SA_Alpha* blinker : saAlpha) blinker->Restart();
 
     if (GENERATE_CNT <= LastCaptionedBag(hitTop)) {
-        UI_Controller::Ins()->NextPositionLabel_Set_Position(node.WorldPosition().x);
+        Ui().NextPositionLabel_Set_Position(node.WorldPosition().x);
     } else {
-        UI_Controller::Ins()->NextPositionLabel_Disable();
+        Ui().NextPositionLabel_Disable();
     }
 }

@@ -99,6 +99,45 @@ TEST(AiMatch, TheOpponentMakesUpAPause) {
     EXPECT_EQ(Opponent().iCombo, 1) << "a step and a punch, five seconds each";
 }
 
+TEST(AiMatch, TheSkillFillsTheFieldsOfItsLevelAndPress) {
+    AiSkill skill;
+    for (int level = 0; level < AiSkill::kLevels; ++level) {
+        const float base = 10 * level;
+        skill.attack[level] = {base + 1, base + 2, base + 3};
+        skill.move[level] = {base + 4, base + 5, base + 6};
+    }
+    AiProfile profile;
+    profile.SetSkill(skill);
+    EXPECT_EQ(profile.fAI_Success_Rate_Attack_30, 11);
+    EXPECT_EQ(profile.fAI_Delay_Attack_Start_Max_150, 43);
+    EXPECT_EQ(profile.fAI_Delay_Move_Start_Min_Final, 55);
+    EXPECT_EQ(profile.Skill().move[2].delay_max, 26);
+}
+
+TEST(AiMatch, ColoursTheSheetOfAnOpponentThatIsNotOwnedUntilItIsLeft) {
+    constexpr int kNotOwned = 5;
+    Game game = StartedMatch({.start_delay = 1000, .items = kNotOwned});
+    const SpriteLibrary& sheet = *Opponent()._animator->library;
+    EXPECT_FALSE(sheet.all_grey);
+    GiveUp(game);
+    UI_Controller::Ins()->DO_Playing_Back_To_Main();
+    EXPECT_TRUE(sheet.all_grey) << "for its preview in the Collection";
+    EXPECT_FALSE(Fighter()._animator->library->all_grey);
+}
+
+TEST(AiMatch, AnOpponentsBagThatFadedComesBackInItsTint) {
+    int fading = 0;
+    Game game = StartedMatch({.start_delay = 1000});
+    while (DB_Sandbag::GetSandbagData(fading).DIE_TYPE != DB_Sandbag::SANDBAG_DIE_TYPE_DIE_ANI_AND_TRANSPARENCY)
+        ++fading;
+    OpponentRun().Sandbag_Gameobject_Change(fading, true);
+    SC_Sandbag& bag = *BagsInView(OpponentRun()).at(0);
+    bag.Hit(1, UNIT::SIDE::LEFT);
+    ASSERT_TRUE(game.WaitUntil([&] { return !bag.IsActive(); }, 2));
+    bag.Generate(SC_Sandbag::kStanding, 1, 1, 3, 0);
+    EXPECT_EQ(bag.Sprite_Sandbag->color.a, KeloConfig::CHAMPS_ENEMY_SANDBAG_ALPHA);
+}
+
 TEST(AiMatch, AnOpponentWithUnknownItemsWearsTheFirst) {
     Game game = StartedMatch({.items = 999});
     EXPECT_TRUE(game.WaitUntil([] { return OpponentRun().HIT() >= 2; }, 3));

@@ -67,7 +67,7 @@ TEST(Place, AGradeEarnedInPlayPaysShowsItsDecorationAndInvitesToTheShop) {
     EXPECT_EQ(DecorationsShown(), 1);
     EXPECT_THAT(BagsInView(), IsEmpty());
 
-    ASSERT_TRUE(game.WaitUntil([&] { return game.Shows(TD::Ins()->GACHA_OPEN_MANUAL); }, 6));
+    ASSERT_TRUE(game.WaitUntil([&] { return game.Shows(TD::Ins()->GACHA_OPEN_MANUAL); }, 3.5));
     EXPECT_EQ(BagsInView().size(), 1u);
     EXPECT_EQ(game.ProfileInt("FIRST_GIFT_BOX"), 1);
     EXPECT_EQ(Prefs::GetInt("FAMOUS_FIRST_UPGRADE"), 1);

@@ -50,3 +50,25 @@ std::unique_ptr<server::HttpServer> StartOwnServer(const Options& options) {
     Config::Set("server.url", own->url());
     return own;
 }
+
+uint16_t ConfiguredRoomsPort() {
+    const int port = Config::Int("rooms.port");
+    if (port < 0 || port > UINT16_MAX) throw ConfigError("rooms.port must be a port number");
+    return static_cast<uint16_t>(port);
+}
+
+RelayFinder::RelayFinder() : local_{server::HttpServer::kLoopback, ConfiguredRoomsPort()} {
+    const std::string& address = Config::Text("rooms.address");
+    if (address.empty()) return;
+    given_ = wire::RoomAddress::Parse(address);
+    if (!given_) throw ConfigError("--rooms (rooms.address) must read HOST:PORT, unlike " + address);
+}
+
+wire::RoomAddress RelayFinder::Find() {
+    if (given_) return *given_;
+    try {
+        return own_ ? own_->address() : own_.emplace(local_).address();
+    } catch (const server::PortUnavailable&) {
+        return local_;
+    }
+}

@@ -5,9 +5,28 @@
 
 #include "app/Options.h"
 #include "server/HttpServer.h"
+#include "server/Relay.h"
 
 // The game server's options by the loaded configuration. Throws, naming what is wrong.
 server::ServerOptions ConfiguredServer(const std::filesystem::path& data_folder);
 
 // Starts a server on a free loopback port and points the game at it. Null when the game was given one.
 std::unique_ptr<server::HttpServer> StartOwnServer(const Options& options);
+
+// The configured port of this machine's relay. Throws when it is none.
+uint16_t ConfiguredRoomsPort();
+
+// The relay that the game was given, or else this machine's.
+class RelayFinder {
+public:
+    // Throws, naming what is wrong with the configuration.
+    RelayFinder();
+
+    // Starts this machine's relay if nobody runs it, which may be so at any time: its host can quit.
+    wire::RoomAddress Find();
+
+private:
+    std::optional<wire::RoomAddress> given_;
+    wire::RoomAddress local_;
+    std::optional<server::Relay> own_;
+};

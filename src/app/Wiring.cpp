@@ -69,6 +69,7 @@ void Wiring::Boot() {
 void Wiring::Frame(float seconds) {
     FollowScreenSize();
     http.Poll();
+    rooms.Poll();
     Engine::Frame(seconds);
 }
 

@@ -3,9 +3,11 @@
 #include <optional>
 
 #include "app/Options.h"
+#include "app/ServerSetup.h"
 #include "desktop/CurlTransport.h"
 #include "desktop/Display.h"
 #include "desktop/FolderLock.h"
+#include "desktop/RelayClient.h"
 #include "desktop/SqliteStore.h"
 #include "server/HttpServer.h"
 #include "standins/HouseAds.h"
@@ -36,6 +38,8 @@ public:
     Installed<SqliteStore> store;
     std::unique_ptr<server::HttpServer> own_server;
     Installed<CurlTransport> http;
+    RelayFinder relay_finder;
+    Installed<RelayClient> rooms{[this] { return relay_finder.Find(); }};
     Installed<LocalGameService> game_service;
     Installed<LocalAnalytics> analytics{options.data / "analytics.log"};
     Installed<HouseAds> ads;

@@ -12,6 +12,7 @@ struct Arguments {
     std::filesystem::path config;
     std::string host = server::HttpServer::kLoopback;
     uint16_t port = 8620;
+    std::optional<uint16_t> rooms_port;
 };
 
 // Comes before the server's threads start, which inherit the mask.
@@ -29,7 +30,8 @@ void Serve(const Arguments& arguments) {
     const sigset_t stop_signals = BlockStopSignals();
     const std::filesystem::path data = arguments.data.empty() ? DefaultDataFolder() / "server" : arguments.data;
     const server::HttpServer http(ConfiguredServer(data), arguments.host, arguments.port);
-    std::printf("listening on %s\n", http.url().c_str());
+    const server::Relay relay({arguments.host, arguments.rooms_port.value_or(ConfiguredRoomsPort())});
+    std::printf("listening on %s and for rooms on %s\n", http.url().c_str(), relay.address().ToString().c_str());
     std::fflush(stdout);
 
     int received = 0;
@@ -40,11 +42,12 @@ void Serve(const Arguments& arguments) {
 
 int main(int argc, char** argv) {
     Arguments arguments;
-    CLI::App command_line("The game server, for games started with --server.", "brakko-server");
+    CLI::App command_line("The game server and the relay, for games started with --server and --rooms.", "brakko-server");
     command_line.add_option("--data", arguments.data, "The folder for the server's database")->type_name("DIR");
     command_line.add_option("--config", arguments.config, "Values that replace those of the default configuration")
         ->type_name("FILE");
     command_line.add_option("--host", arguments.host, "The address to listen on")->capture_default_str();
     command_line.add_option("--port", arguments.port, "The HTTP port; 0 takes any free one")->capture_default_str();
+    command_line.add_option("--rooms-port", arguments.rooms_port, "The relay's UDP port, in place of the configured one");
     return RunProgram(command_line, argc, argv, [&arguments] { Serve(arguments); });
 }

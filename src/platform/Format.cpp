@@ -51,6 +51,8 @@ std::string Grouped(int64_t value) {
 
 std::string Shortest(float value) { return fmt::format("{}", value); }
 std::string Shortest(double value) { return fmt::format("{}", value); }
+std::string Significant(float value, int digits) { return fmt::format("{:.{}g}", value, digits); }
+
 std::string Fixed(double value, int decimals) { return fmt::format("{:.{}f}", value, decimals); }
 
 std::optional<int> ParseInt(std::string_view text) { return Parse<int>(text); }

@@ -11,6 +11,7 @@ std::string Padded(int64_t value, int digits);  // 7, 3 -> "007"
 std::string Grouped(int64_t value);             // 12345 -> "12,345"
 std::string Shortest(float value);              // the fewest digits that read back the same: "1.5", "2"
 std::string Shortest(double value);
+std::string Significant(float value, int digits);  // at most that many: 35.270004, 7 -> "35.27"
 std::string Fixed(double value, int decimals);
 std::optional<int> ParseInt(std::string_view text);  // the whole text, blanks around it aside
 std::optional<int64_t> ParseLong(std::string_view text);

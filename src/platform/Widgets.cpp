@@ -151,20 +151,24 @@ void TextInput::DropFocus() {
 }
 
 void TextInput::Insert(std::string_view text) {
+    if (std::exchange(selected_, false)) value.clear();
     std::u32string characters = DecodeUtf8(value) + DecodeUtf8(text);
     std::erase_if(characters, [](char32_t code) { return code < ' '; });
     value = EncodeUtf8(characters.substr(0, max_characters));
     composition_.clear();
+    on_change();
 }
 
 void TextInput::Erase() {
     std::u32string characters = DecodeUtf8(value);
     if (characters.empty() || !composition_.empty()) return;  // the input method edits its own text
     characters.pop_back();
-    value = EncodeUtf8(characters);
+    value = std::exchange(selected_, false) ? "" : EncodeUtf8(characters);
+    on_change();
 }
 
 void TextInput::Clicked() {
+    selected_ = selects_all && focused_input != this && !value.empty();
     focused_input = this;
     on_click();
 }
@@ -179,6 +183,6 @@ void TextInput::OnAnimate() {
     const bool prompting = value.empty() && !focused;
     const bool caret_lit = focused && std::fmod(Time::UnscaledNow(), 1.0) < 0.6;
     label->markup = false;
-    label->color.a = prompting ? 0.55f : 1;
+    label->color.a = prompting || (selected_ && focused && !caret_lit) ? 0.55f : 1;
     label->SetText(prompting ? placeholder : value + composition_ + (caret_lit ? "|" : focused ? " " : ""));
 }

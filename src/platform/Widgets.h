@@ -221,7 +221,8 @@ public:
     std::string value;
     std::string placeholder;
     int max_characters = 32;
-    Action on_submit;
+    bool selects_all = false;  // the first edit after a click replaces the whole text
+    Action on_submit, on_change;
 
     TextInput() { sinks = false; }
 
@@ -238,4 +239,5 @@ protected:
 
 private:
     std::string composition_;
+    bool selected_ = false;
 };

@@ -34,6 +34,7 @@ void BuildUi(Node& root) {
     BuildReferral(ui);
     BuildRankingPage(ui);
     BuildChampsMenu(ui);
+    BuildChampsCoinPopup(ui);
 
     BuildTitle(ui);
     BuildCommonWidgets(ui);

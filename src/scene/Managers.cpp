@@ -1,5 +1,6 @@
 #include "scene/Managers.h"
 
+#include "game/champs/PvP_Champs.h"
 #include "game/collection/UI_Newbie.h"
 #include "game/data/DB_PlayerGameData.h"
 #include "game/frame/GControl.h"
@@ -31,6 +32,7 @@ void BuildManagers(Node& root) {
     managers.Add<DB_PlayerGameData>();
     managers.Add<CS_ManagerLanguage>();
     managers.Add<KeloServerAction>();
+    managers.Add<PvP_Champs>();
     managers.Add<KeloAnalytics>();
     managers.Add<KeloADs>();
     managers.Add<KeloMobileServices>();

@@ -26,6 +26,7 @@ void BuildGiftBox(UI_Controller& ui);
 void BuildReferral(UI_Controller& ui);
 void BuildRankingPage(UI_Controller& ui);
 void BuildChampsMenu(UI_Controller& ui);
+void BuildChampsCoinPopup(UI_Controller& ui);
 
 void BuildTitle(UI_Controller& ui);
 void BuildCommonWidgets(UI_Controller& ui);

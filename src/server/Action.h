@@ -59,6 +59,8 @@ struct Feature {
 Feature SessionFeature();
 Feature CloudSaveFeature();
 Feature ReferralFeature();
+Feature RankingFeature();
+Feature ChampionshipFeature();
 
 void AddSettingsBlock(const Call& call, Reply& reply);
 

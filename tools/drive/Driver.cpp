@@ -22,6 +22,7 @@ namespace {
 
 constexpr double kFramesPerSecond = 60;
 constexpr std::chrono::seconds kReplyPatience{2};
+constexpr std::chrono::seconds kRelayPatience{10};  // long enough for an attempt to connect to fail
 constexpr int kPointer = 0;
 constexpr int kDragFrames = 10;
 
@@ -87,6 +88,7 @@ struct Driver::Rig {
             pacer->AwaitFrame();
         } else {
             game.http.AwaitNewRequests(kReplyPatience);
+            game.rooms.AwaitAnswer(kRelayPatience);
         }
         if (window_events) window_events->Pump();
         clocks.frames += slowdown;

@@ -115,7 +115,10 @@ public:
     // Rankings and the championship (in game/champs).
     void ranking_get_doing(int TYPE, int TOP, int LOW, float DELAY);
     void ranking_put_doing(int RANKING_TYPE);
+    void InsertRankingInfo(int RANKING_TYPE, int TOP_RANK, int LOW_RANK, float currentScore, const Json& json);
+    static void InsertRankingInfo_Champs(int RANKING_TYPE, const Json& json);
     void champs_challenge_doing();
+    void champs_challenge_doing_cancel();
     void brakko_champs_match_confirm_doing(int DIE_PLAYER);
 
     // The session key of the last accepted start check.
@@ -165,6 +168,19 @@ private:
     Routine brakko_recommendation_register_do(std::string RECOMMENDER_NICKNAM);
     Routine brakko_recommendation_reward_do();
 
+    Routine ranking_get(int RANKING_TYPE, int TOP_RANK, int LOW_RANK);
+    // False when the list at hand is fresh enough, and has been shown instead.
+    bool BeginLadderFetch();
+    bool BeginPageFetch(int type, float score);
+    bool TakeDueRefresh(int type);
+    void FinishLadderFetch(const Call& call);
+    static void RefillLadder(int type, const Json& reply);
+    Routine ranking_put(int RANKING_TYPE);
+    Routine champs_challenge_looking();
+    Routine champs_challenge();
+    static void ReportAbandonedMatch(const Json& reply);
+    Routine brakko_champs_match_confirm(int DIE_PLAYER);
+
     CS_Crypto crypto;
     std::string md5password;
     Json imsiJson;
@@ -175,6 +191,7 @@ private:
 
     int iChampsLadderPointBefore = -1;
     bool bActionRanking = false;
+    int listed_ranking_type_ = 0;  // of the rows that the ranking page holds
     float fRankingConnectionDealy = 3;
     RoutineHandle corChampsChallenge;
 };

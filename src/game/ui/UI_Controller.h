@@ -188,6 +188,7 @@ public:
     void DO_Playing_Start_PvP_AI();
     void DO_Playing_Start_PvP_Real();
     void DO_Playing_Start_PvP_Friendly();
+    void SkipLiveMatch();  // Clears the screen for the result of a match that is decided before its start.
 
     // ---- The display during a play (UI_Controller_Hud.cpp) ----
 

@@ -1,5 +1,6 @@
 #include "game/ui/UI_Controller.h"
 
+#include "game/champs/RankingType.h"
 #include "game/champs/UI_MenuChamps.h"
 #include "game/frame/KeloManagerBGM.h"
 #include "game/gameplay/PlaceController.h"
@@ -8,6 +9,7 @@
 #include "game/services/KeloAnalytics.h"
 #include "game/ui/Shorthand.h"
 #include "game/ui/UI_MenuPlay.h"
+#include "game/ui/UI_Move_To_Target.h"
 #include "game/ui/UI_PopUp.h"
 #include "game/ui/UI_StartCounter.h"
 #include "platform/Widgets.h"
@@ -15,7 +17,12 @@
 namespace {
 
 constexpr int kHitsToEnter = 30;
-constexpr int kChampionshipRanking = 100;
+
+// The streak is forfeit until a win gives it back, so quitting in the middle of a match loses it.
+void StakeStreak() {
+    Profile().TOTAL_CHAMPS_WINNING_STREAK_BEFORE_WIN_CHECK = Profile().CHAMPS_WINNING_STREAK();
+    Profile().SetCHAMPS_WINNING_STREAK(0);
+}
 
 void CountMatch() {
     auto& profile = Profile();
@@ -28,9 +35,7 @@ void CountMatch() {
     } else {
         profile.SetTOTAL_CHAMPS_REAL_MATCH(profile.TOTAL_CHAMPS_REAL_MATCH() + 1);
     }
-    // The streak is forfeit until a win gives it back, so quitting in the middle of a match loses it.
-    profile.TOTAL_CHAMPS_WINNING_STREAK_BEFORE_WIN_CHECK = profile.CHAMPS_WINNING_STREAK();
-    profile.SetCHAMPS_WINNING_STREAK(0);
+    StakeStreak();
 }
 
 }  // namespace
@@ -40,7 +45,7 @@ void UI_Controller::Press_StartButton_UI_Champs() {
     KeloManagerBGM::Ins()->playBGM(KeloManagerBGM::BGM_0_LetsRock, false);
     if (Profile().HIT_TOP() >= kHitsToEnter) {
         // The reply opens the menu.
-        KeloServerAction::Ins()->ranking_get_doing(kChampionshipRanking, -1, -1, 1.3f);
+        KeloServerAction::Ins()->ranking_get_doing(RankingType::kLadder, RankingType::kAroundOwnRank, -1, 1.3f);
     } else {
         UI_PopUp::MakePopUp_OK(Texts().CHAMPS, Texts().CHAMPS_NEED_CONDITION);
     }
@@ -70,6 +75,14 @@ void UI_Controller::StartLiveMatch(const std::string& kind) {
     StartPlayingGame();
     DismissProgressBar();
     KeloAnalytics::Ins()->LogEvent("CHAMPS", kind, 1);
+}
+
+void UI_Controller::SkipLiveMatch() {
+    Dismiss_UI_Champs();
+    DismissProgressBar();
+    Menu_Out(MENU_BASE, 4);
+    UI_STATUSBAR_RANKING->Move_To_Target(TARGET_POS_TOP);
+    if (Play().PLAY_TYPE == SC_PlayController::PLAY_TYPE_3_CHAMPS_REAL) StakeStreak();
 }
 
 void UI_Controller::StartMatch() {

@@ -1,5 +1,6 @@
 #include "game/ui/UI_PlayEndBoard.h"
 
+#include "game/champs/Tier.h"
 #include "game/champs/UI_MenuChamps.h"
 #include "game/gameplay/UNIT.h"
 #include "game/ui/Shorthand.h"
@@ -8,21 +9,8 @@
 
 namespace {
 
-constexpr int kBronze = 6;
 constexpr float kLadderPanelHeight = 86;
 constexpr float kFriendlyPanelHeight = 52;
-
-const std::string& TierName(int tier) {
-    const TD& td = Texts();
-    const std::array names = {&td.CHAMPS_TIER_CHLLENGER, &td.CHAMPS_TIER_DAIMOND, &td.CHAMPS_TIER_PLATINUM,
-                              &td.CHAMPS_TIER_GOLD,      &td.CHAMPS_TIER_SILVER,  &td.CHAMPS_TIER_BRONZE};
-    return *names[tier - 1];
-}
-
-std::string Numeral(int grade) {
-    constexpr std::array kNumerals = {"Ⅰ", "Ⅱ", "Ⅲ", "Ⅳ", "Ⅴ"};
-    return kNumerals[grade >= 1 && grade <= std::ssize(kNumerals) ? grade - 1 : 0];
-}
 
 std::string PointsText(int points, int change) {
     return "[55FF55]" + std::to_string(points) + (change < 0 ? "[ff5555](" : "(+") + std::to_string(change) + ")";
@@ -61,11 +49,10 @@ void UI_PlayEndBoard::FillLadderMatch(bool won) {
     const TD& td = Texts();
     if (won) profile.SetCHAMPS_WINNING_STREAK(++profile.TOTAL_CHAMPS_WINNING_STREAK_BEFORE_WIN_CHECK);
 
-    const int tier = profile.CHAMPS_TIER() >= 1 && profile.CHAMPS_TIER() <= kBronze ? profile.CHAMPS_TIER() : kBronze;
-    const std::string numeral = Numeral(profile.CHAMPS_TIER_GRADE());
-    ShowStanding(tier, TierName(tier) + " " + numeral, profile.TOTAL_CHAMPS_AI_WIN());
+    const int tier = profile.CHAMPS_TIER(), grade = profile.CHAMPS_TIER_GRADE();
+    ShowStanding(tier, Tier::Title(tier, grade), profile.TOTAL_CHAMPS_AI_WIN());
     ShowLadderRows(true);
-    Label_Champs_Tier_No->SetText(numeral);
+    Label_Champs_Tier_No->SetText(Tier::Numeral(grade));
     Label_Champs_Point->SetText(td.CHAMPS_LADDER_POINT);
     Label_Champs_Point_Val->SetText(PointsText(profile.CHAMPS_LADDER_POINT(), profile.CHAMPS_LADDER_POINT_DIFF));
     Label_Champs_Ranking->SetText(td.CHAMPS_RANKING);
@@ -83,7 +70,7 @@ void UI_PlayEndBoard::FillFriendlyMatch() {
 }
 
 void UI_PlayEndBoard::ShowStanding(int icon, const std::string& title, int wins) {
-    Sprite_Champs_Tier_Icon->SetSprite("rank_tier_1_" + std::to_string(icon));
+    Sprite_Champs_Tier_Icon->SetSprite(Tier::Icon(Tier::kLargeIcon, icon));
     Sprite_Champs_Tier_Icon->UseNativeSize();
     Label_Champs_Tier_Text->SetText(title);
     Label_Champs_Win->SetText(Texts().CHAMPS_WIN);

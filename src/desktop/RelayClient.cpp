@@ -1,0 +1,119 @@
+#include "desktop/RelayClient.h"
+
+#include "desktop/RelayLink.h"
+#include "platform/Application.h"
+
+using Kind = wire::RoomPacket::Kind;
+
+RelayClient::RelayClient(std::function<wire::RoomAddress()> find_relay) : find_relay_(std::move(find_relay)) {}
+
+RelayClient::~RelayClient() = default;
+
+void RelayClient::Connect(const std::string& application_id, const std::string& version) {
+    if (link_) return;
+    if (!Application::IsNetworkReachable()) {
+        owes_failure_ = owes_disconnect_ = true;
+        return;
+    }
+    link_ = std::make_unique<RelayLink>(find_relay_(), wire::RoomPacket{Kind::kHello, {application_id, version}});
+    awaits_answer_ = true;
+}
+
+void RelayClient::Disconnect() {
+    if (!link_) return;
+    link_->Close();
+    closing_.push_back(std::move(link_));
+    connected_ = false;
+    owes_disconnect_ = true;
+}
+
+void RelayClient::JoinRandomRoom() { Ask({Kind::kJoinRandomRoom}); }
+void RelayClient::CreateRoom() { Ask({Kind::kCreateRoom}); }
+void RelayClient::JoinOrCreateRoom(const std::string& name) { Ask({Kind::kJoinOrCreateRoom, {name}}); }
+void RelayClient::CloseRoom() { Send({Kind::kCloseRoom}); }
+void RelayClient::RaiseEvent(uint8_t code, const std::string& content) { Send({Kind::kRaiseEvent, {code, content}}); }
+
+void RelayClient::Call(Target target, const std::string& method, std::vector<RoomValue> arguments) {
+    arguments.emplace(arguments.begin(), method);
+    Send({target == Target::kBoth ? Kind::kCallBoth : Kind::kCallOther, std::move(arguments)});
+}
+
+int32_t RelayClient::Timestamp() const {
+    return static_cast<int32_t>(wire::Milliseconds() + (link_ ? link_->ClockOffset() : 0));
+}
+
+void RelayClient::RefreshTimestamp() {
+    if (link_) link_->SyncClock();
+}
+
+void RelayClient::Send(wire::RoomPacket packet) {
+    if (connected_) link_->Send(std::move(packet));
+}
+
+void RelayClient::Ask(wire::RoomPacket packet) {
+    awaits_answer_ = true;
+    Send(std::move(packet));
+}
+
+void RelayClient::AwaitAnswer(std::chrono::milliseconds limit) {
+    if (std::exchange(awaits_answer_, false) && link_) link_->AwaitNews(limit);
+}
+
+void RelayClient::Poll() {
+    std::erase_if(closing_, [](const auto& link) { return link->HasEnded(); });
+    if (!listener_) return;
+    if (link_) ReceiveAll();
+    if (std::exchange(owes_failure_, false)) listener_->OnConnectionFailed();
+    if (std::exchange(owes_disconnect_, false)) listener_->OnDisconnected();
+}
+
+// The listener may disconnect at any packet.
+void RelayClient::ReceiveAll() {
+    // Looked at first, so that no packet is left behind that came just before the end.
+    const bool lost = link_->HasEnded() || !Application::IsNetworkReachable();
+    while (link_) {
+        const auto packet = link_->Receive();
+        if (!packet) break;
+        Deliver(*packet);
+    }
+    if (!lost || !link_) return;
+    owes_failure_ = !connected_;
+    Disconnect();
+}
+
+void RelayClient::Deliver(const wire::RoomPacket& packet) {
+    switch (packet.kind) {
+        case Kind::kWelcome:
+            if (!std::exchange(connected_, true)) listener_->OnConnected();
+            break;
+        case Kind::kFull:
+            Disconnect();
+            listener_->OnUserLimitReached();
+            break;
+        case Kind::kJoined: wire::InvokeWith(*this, &RelayClient::OnJoined, packet.values); break;
+        case Kind::kRandomJoinFailed: listener_->OnRandomJoinFailed(); break;
+        case Kind::kNamedJoinFailed: listener_->OnNamedJoinFailed(); break;
+        case Kind::kPlayerLeft: wire::InvokeWith(*this, &RelayClient::OnPlayerLeft, packet.values); break;
+        case Kind::kCall: DeliverCall(packet.values); break;
+        case Kind::kEvent: wire::InvokeWith(*listener_, &RoomListener::OnNetworkEvent, packet.values); break;
+        default: break;
+    }
+}
+
+void RelayClient::DeliverCall(wire::RoomValues values) {
+    const auto* sender = wire::ValueAt<int32_t>(values, 0);
+    const auto* method = wire::ValueAt<std::string>(values, 1);
+    if (sender && method) listener_->OnRemoteCall(*sender, *method, values.subspan(2));
+}
+
+void RelayClient::OnJoined(int32_t player_id, int32_t master_id) {
+    if (player_id < 1) return;
+    player_id_ = player_id;
+    master_id_ = master_id;
+    listener_->OnJoinedRoom();
+}
+
+void RelayClient::OnPlayerLeft(int32_t master_id) {
+    master_id_ = master_id;
+    listener_->OnPlayerLeft();
+}

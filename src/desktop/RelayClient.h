@@ -1,0 +1,60 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/Rooms.h"
+#include "wire/RoomPacket.h"
+#include "wire/RoomSocket.h"
+
+class RelayLink;
+
+// The rooms of the project's own relay.
+class RelayClient : public Rooms {
+public:
+    // `find_relay` is asked anew for every connection.
+    explicit RelayClient(std::function<wire::RoomAddress()> find_relay);
+    ~RelayClient() override;
+
+    void SetListener(RoomListener* listener) override { listener_ = listener; }
+    void Connect(const std::string& application_id, const std::string& version) override;
+    void Disconnect() override;
+    bool IsConnected() const override { return connected_; }
+    void JoinRandomRoom() override;
+    void CreateRoom() override;
+    void JoinOrCreateRoom(const std::string& name) override;
+    void CloseRoom() override;
+    int PlayerId() const override { return player_id_; }
+    int MasterId() const override { return master_id_; }
+    int32_t Timestamp() const override;
+    void RefreshTimestamp() override;
+    void Call(Target target, const std::string& method, std::vector<RoomValue> arguments) override;
+    void RaiseEvent(uint8_t code, const std::string& content) override;
+
+    // Tells the listener what has happened. Call it between frames.
+    void Poll();
+    // Waits for the answer to a connect or a join that was not waited for before.
+    void AwaitAnswer(std::chrono::milliseconds limit);
+
+private:
+    void Send(wire::RoomPacket packet);
+    void Ask(wire::RoomPacket packet);
+    void ReceiveAll();
+    void Deliver(const wire::RoomPacket& packet);
+    void DeliverCall(wire::RoomValues values);
+    void OnJoined(int32_t player_id, int32_t master_id);
+    void OnPlayerLeft(int32_t master_id);
+
+    std::function<wire::RoomAddress()> find_relay_;
+    RoomListener* listener_ = nullptr;
+    std::unique_ptr<RelayLink> link_;
+    std::vector<std::unique_ptr<RelayLink>> closing_;
+    bool connected_ = false;
+    bool awaits_answer_ = false;
+    bool owes_failure_ = false;
+    bool owes_disconnect_ = false;
+    int player_id_ = 0;
+    int master_id_ = 0;
+};

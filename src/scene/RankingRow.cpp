@@ -1,0 +1,64 @@
+#include "scene/RankingRow.h"
+
+#include "game/champs/UI_Ranking_Column.h"
+
+namespace {
+
+constexpr float kPortraitAspect = 1.3f;
+constexpr float kMargin = 4;
+constexpr float kRankWidth = 15;
+constexpr float kScoreWidth = 24;
+constexpr float kWordWidth = 22;
+constexpr float kPercentWidth = 23;
+
+LabelWidget& Note(UI_Ranking_Column& row, std::string name, float right, float width) {
+    return Label(row, std::move(name),
+                 {.at = {right, 0}, .size = 5, .box = {width - 1, 0}, .align = Align::kRight, .color = kDimText});
+}
+
+}  // namespace
+
+PortraitImages Portrait(Parent parent, Vec2 at, float height) {
+    const Vec2 size{height * kPortraitAspect, height};
+    Image(parent, "rim", {.at = at, .size = size + Vec2{1, 1}, .color = kShade.WithAlpha(1)});
+    return {Image(parent, "place", {.at = at, .size = size, .color = Color::Hex(0xb0b0c8)}),
+            Image(parent, "fighter", {.at = at, .size = {height, height}})};
+}
+
+UI_Ranking_Column& BuildRankingRow(Node& node, const RankingRowStyle& style) {
+    auto& row = node.Add<UI_Ranking_Column>();
+    Image(row, "back", {.sprite = style.look, .size = style.size});
+
+    const float side = style.size.y - 4;
+    float left = kMargin - style.size.x / 2, right = style.size.x / 2 - kMargin;
+    // Each takes its width off the free room.
+    const auto from_left = [&](float width) { return (left += width) - width / 2; };
+    const auto from_right = [&](float width) { return (right -= width) + width; };
+
+    row.Label_Ranking_Order = Label(
+        row, "rank", {.at = {from_left(kRankWidth), 0}, .size = style.text_size, .box = {kRankWidth, 0}});
+    const float tier_x = from_left(std::max(side, 14.0f) + 2);
+    row.Sprite_Ranking_Tier_Icon = Image(row, "tier", {.at = {tier_x, 0}});
+    const auto [place, fighter] = Portrait(row, {from_left(side * kPortraitAspect + 4), 0}, side);
+    row.Sprite_Field_Photo = place;
+    row.Sprite_Chracter_Photo = fighter;
+    row.Label_Ranking_Score_Value = Label(row, "score",
+                                          {.at = {from_right(kScoreWidth), 0},
+                                           .size = style.text_size,
+                                           .box = {kScoreWidth - 1, 0},
+                                           .align = Align::kRight,
+                                           .color = kGoldText});
+    if (style.detailed) {
+        row.Label_Ranking_Tier_Grade = Label(row, "grade", {.at = {tier_x + 5, -3.5f}, .size = 5});
+        row.Label_Ranking_Score_Type = Note(row, "score type", from_right(kWordWidth), kWordWidth);
+        row.Label_Ranking_Score_Percent = Note(row, "percent", from_right(kPercentWidth), kPercentWidth);
+    }
+    row.Label_Ranking_Nickname = Label(row, "nickname",
+                                       {.at = {left + 1, 0},
+                                        .size = style.text_size,
+                                        .box = {right - left - 2, 0},
+                                        .align = Align::kLeft,
+                                        .color = style.name_color});
+    row.Label_Ranking_Nickname->markup = false;
+    return row;
+}

@@ -1,0 +1,116 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <random>
+
+#include "server/Rankings.h"
+
+namespace server {
+namespace {
+
+constexpr int kPointsForWin = 25;
+constexpr int kPointsForLoss = -12;
+constexpr int kNeighbours = 21;  // the ranks around the caller from which an opponent is drawn
+
+// The values of `dp`.
+constexpr int kCallerDied = 1;
+constexpr int kOpponentDied = 2;
+
+struct Skill {
+    double start_delay;
+    double success_rate;  // of one try; until its 100th hit the game gives a press several
+    double punch_delay;
+};
+
+constexpr std::array<Skill, League::kTiers> kSkillOfTier = {{
+    {0.15, 0.985, 0.15},
+    {0.25, 0.95, 0.2},
+    {0.4, 0.9, 0.27},
+    {0.6, 0.83, 0.37},
+    {0.9, 0.75, 0.55},
+    {1.4, 0.66, 0.85},
+}};
+
+constexpr int kStages = 6;
+constexpr double kPaceGainAStage = 0.03;
+constexpr double kStepShareOfPunch = 0.7;
+constexpr double kDelaySpread = 0.25;
+
+void AddNumber(Reply& reply, const std::string& key, double value) {
+    reply.result.Add(key, fmt::format("{:.3f}", value));
+}
+
+// The keys of punches begin with 'a', those of steps with 'm'.
+void AddPresses(Reply& reply, char kind, double success_rate, double first_delay) {
+    for (int stage = 1; stage <= kStages; ++stage) {
+        const double delay = first_delay * (1 - kPaceGainAStage * (stage - 1));
+        AddNumber(reply, fmt::format("{}r{}", kind, stage), success_rate);
+        AddNumber(reply, fmt::format("{}sm{}", kind, stage), delay * (1 - kDelaySpread));
+        AddNumber(reply, fmt::format("{}sx{}", kind, stage), delay * (1 + kDelaySpread));
+    }
+}
+
+Reply OpponentReply(const Standing& opponent, int ranked) {
+    Reply reply;
+    reply.result.Add("ro", opponent.rank - 1);
+    reply.result.Add("nn", opponent.looks.nickname);
+    reply.result.Add("ct", opponent.looks.character);
+    reply.result.Add("st", opponent.looks.sandbag);
+    reply.result.Add("ht", opponent.looks.hit);
+    reply.result.Add("pt", opponent.looks.place);
+    reply.result.Add("pu", opponent.looks.place_grade);
+
+    const Skill& skill = kSkillOfTier.at(League::Of(opponent.rank, ranked).tier - 1);
+    AddNumber(reply, "fd", skill.start_delay);
+    AddPresses(reply, 'a', skill.success_rate, skill.punch_delay);
+    AddPresses(reply, 'm', skill.success_rate, skill.punch_delay * kStepShareOfPunch);
+    return reply;
+}
+
+// By the caller's account and the clock, so that a scripted game meets the same opponents every time.
+Standing DrawOpponent(const Call& call, const Board& ladder, const Standing& own) {
+    std::vector<Standing> neighbours = ladder.Around(own.rank, kNeighbours);
+    std::erase_if(neighbours, [&](const Standing& standing) { return standing.account == call.account; });
+    std::mt19937_64 random(call.now + call.account);
+    return neighbours.at(random() % neighbours.size());
+}
+
+Reply Score(const Call& call, bool won) {
+    const double points = EnrolInLadder(call).merit + (won ? kPointsForWin : kPointsForLoss);
+    Board(call, Board::kLadder).SetOwnMerit(std::max(points, 0.0));
+    call.database.Run("UPDATE contenders SET streak = iif(?, streak + 1, 0), in_challenge = 0 WHERE account = ?",
+                      {int64_t{won}, call.account});
+    return LadderReply(call);
+}
+
+Reply Challenge(const Call& call) {
+    const Standing own = EnrolInLadder(call);
+    if (call.database.First("SELECT 1 FROM contenders WHERE account = ? AND in_challenge", {call.account})) {
+        Reply reply = Score(call, false);
+        reply.result.Add("ae", 1);
+        return reply;
+    }
+    call.database.Run("UPDATE contenders SET in_challenge = 1 WHERE account = ?", {call.account});
+    const Board ladder(call, Board::kLadder);
+    Reply reply = OpponentReply(DrawOpponent(call, ladder, own), ladder.Count());
+    reply.result.Add("ae", 0);
+    AddSettingsBlock(call, reply);
+    return reply;
+}
+
+// A random live match is confirmed too, and had no challenge.
+Reply Confirm(const Call& call) {
+    const int died = call.Int("dp");
+    if (died != kCallerDied && died != kOpponentDied) throw kMalformed;
+    return Score(call, died == kOpponentDied);
+}
+
+}  // namespace
+
+// Its tables are among those of the rankings.
+Feature ChampionshipFeature() {
+    return {"", {{"brakko_champs_challenge", Challenge}, {"brakko_champs_match_confirm", Confirm}}};
+}
+
+}  // namespace server

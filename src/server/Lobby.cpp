@@ -1,0 +1,120 @@
+#include "server/Lobby.h"
+
+#include <algorithm>
+
+namespace server {
+namespace {
+
+using Kind = wire::RoomPacket::Kind;
+
+// A match closes its room after two calls.
+constexpr size_t kMostKeptCalls = 64;
+
+int32_t Now() { return static_cast<int32_t>(wire::Milliseconds()); }
+
+}  // namespace
+
+void Lobby::Receive(Peer peer, std::string_view bytes) {
+    auto packet = Packet::Decode(bytes);
+    if (!packet) return;
+    const auto known = players_.find(peer);
+    if (known == players_.end()) return Greet(peer, *packet);
+
+    Player& player = known->second;
+    if (packet->kind == Kind::kAskTime) {
+        if (const auto* asked = wire::ValueAt<int32_t>(packet->values, 0)) Tell(peer, {Kind::kTime, {*asked, Now()}});
+    } else if (player.room) {
+        ServeInside(player, std::move(*packet));
+    } else {
+        ServeOutside(player, *packet);
+    }
+}
+
+void Lobby::Remove(Peer peer) {
+    const auto known = players_.find(peer);
+    if (known == players_.end()) return;
+    if (Room* room = known->second.room) {
+        std::erase(room->players, &known->second);
+        for (const Player* stayer : room->players) Tell(stayer->peer, {Kind::kPlayerLeft, {stayer->id}});
+        std::erase_if(rooms_, [](const Room& any) { return any.players.empty(); });
+    }
+    players_.erase(known);
+}
+
+void Lobby::Greet(Peer peer, const Packet& packet) {
+    const auto* application = wire::ValueAt<std::string>(packet.values, 0);
+    const auto* version = wire::ValueAt<std::string>(packet.values, 1);
+    if (packet.kind != Kind::kHello || !application || !version) return;
+    if (std::ssize(players_) >= most_players_) {
+        Tell(peer, {Kind::kFull});
+        socket_.Disconnect(peer);
+        return;
+    }
+    players_[peer] = {peer, {*application, *version}};
+    Tell(peer, {Kind::kWelcome, {Now()}});
+}
+
+void Lobby::ServeOutside(Player& player, const Packet& packet) {
+    const auto* name = wire::ValueAt<std::string>(packet.values, 0);
+    if (packet.kind == Kind::kJoinRandomRoom) {
+        Room* room = FindRoom(player.realm, "");
+        room ? Seat(player, *room) : Tell(player.peer, {Kind::kRandomJoinFailed});
+    } else if (packet.kind == Kind::kCreateRoom) {
+        // Two who found no room at the same moment would otherwise wait in one each for ever.
+        JoinOrCreate(player, "");
+    } else if (packet.kind == Kind::kJoinOrCreateRoom && name && !name->empty()) {
+        JoinOrCreate(player, *name);
+    }
+}
+
+void Lobby::ServeInside(Player& player, Packet packet) {
+    if (packet.kind == Kind::kCloseRoom) {
+        player.room->open = false;
+    } else if (packet.kind == Kind::kCallOther || packet.kind == Kind::kCallBoth) {
+        RelayCall(player, std::move(packet));
+    } else if (packet.kind == Kind::kRaiseEvent) {
+        packet.values.emplace_back(player.id);
+        TellOther(player, {Kind::kEvent, std::move(packet.values)});
+    }
+}
+
+// The room of that name, or for no name the oldest random room with a seat.
+Lobby::Room* Lobby::FindRoom(const Realm& realm, const std::string& name) {
+    const auto found = std::ranges::find_if(rooms_, [&](const Room& room) {
+        return room.realm == realm && room.name == name && (!name.empty() || room.HasSeat());
+    });
+    return found == rooms_.end() ? nullptr : &*found;
+}
+
+void Lobby::JoinOrCreate(Player& player, const std::string& name) {
+    Room* room = FindRoom(player.realm, name);
+    if (!room) room = &rooms_.emplace_back(Room{player.realm, name});
+    room->HasSeat() ? Seat(player, *room) : Tell(player.peer, {Kind::kNamedJoinFailed});
+}
+
+void Lobby::Seat(Player& player, Room& room) {
+    player.room = &room;
+    player.id = ++room.last_id;
+    room.players.push_back(&player);
+    Tell(player.peer, {Kind::kJoined, {player.id, room.players.front()->id}});
+    for (const Packet& call : room.kept_calls) Tell(player.peer, call);
+}
+
+void Lobby::RelayCall(const Player& sender, Packet packet) {
+    if (!wire::ValueAt<std::string>(packet.values, 0)) return;
+    Packet call{Kind::kCall, std::move(packet.values)};
+    call.values.emplace(call.values.begin(), sender.id);
+    TellOther(sender, call);
+    if (packet.kind == Kind::kCallBoth) Tell(sender.peer, call);
+
+    Room& room = *sender.room;
+    if (room.open && room.kept_calls.size() < kMostKeptCalls) room.kept_calls.push_back(std::move(call));
+}
+
+void Lobby::TellOther(const Player& player, const Packet& packet) {
+    for (const Player* other : player.room->players) {
+        if (other != &player) Tell(other->peer, packet);
+    }
+}
+
+}  // namespace server

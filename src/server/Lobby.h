@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <list>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "wire/RoomPacket.h"
+#include "wire/RoomSocket.h"
+
+namespace server {
+
+// The relay's players and their rooms of two. A packet that is malformed or out of turn is dropped.
+class Lobby {
+public:
+    using Peer = wire::RoomSocket::Peer;
+
+    Lobby(wire::RoomSocket& socket, int most_players) : socket_(socket), most_players_(most_players) {}
+
+    void Receive(Peer peer, std::string_view bytes);
+    void Remove(Peer peer);
+
+private:
+    using Packet = wire::RoomPacket;
+    using Realm = std::pair<std::string, std::string>;  // application id and version
+
+    struct Room;
+
+    struct Player {
+        Peer peer;
+        Realm realm;
+        Room* room = nullptr;
+        int id = 0;
+    };
+
+    struct Room {
+        Realm realm;
+        std::string name;              // none: for random joiners
+        std::vector<Player*> players;  // the master first
+        std::vector<Packet> kept_calls;
+        int last_id = 0;
+        bool open = true;
+
+        bool HasSeat() const { return open && players.size() < 2; }
+    };
+
+    void Greet(Peer peer, const Packet& packet);
+    void ServeOutside(Player& player, const Packet& packet);
+    void ServeInside(Player& player, Packet packet);
+    Room* FindRoom(const Realm& realm, const std::string& name);
+    void JoinOrCreate(Player& player, const std::string& name);
+    void Seat(Player& player, Room& room);
+    void RelayCall(const Player& sender, Packet packet);
+    void Tell(Peer peer, const Packet& packet) { socket_.Send(peer, packet.Encode()); }
+    void TellOther(const Player& player, const Packet& packet);
+
+    wire::RoomSocket& socket_;
+    const int most_players_;
+    std::map<Peer, Player> players_;
+    std::list<Room> rooms_;
+};
+
+}  // namespace server

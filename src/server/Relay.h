@@ -1,0 +1,33 @@
+#pragma once
+
+#include <stdexcept>
+#include <thread>
+
+#include "server/Lobby.h"
+
+namespace server {
+
+struct PortUnavailable : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Where games meet for live matches. It serves on a thread of its own for as long as it lives.
+class Relay {
+public:
+    static constexpr int kMostPlayers = 256;
+
+    // Port 0 takes any free one. Throws PortUnavailable.
+    explicit Relay(const wire::RoomAddress& address, int most_players = kMostPlayers);
+
+    const wire::RoomAddress& address() const { return address_; }
+
+private:
+    void Run(std::stop_token stop);
+
+    wire::RoomSocket socket_;
+    wire::RoomAddress address_;
+    Lobby lobby_;
+    std::jthread worker_;
+};
+
+}  // namespace server

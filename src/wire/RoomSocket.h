@@ -1,0 +1,67 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct _ENetHost;
+struct _ENetPeer;
+
+namespace wire {
+
+struct RoomAddress {
+    std::string host;
+    uint16_t port = 0;
+
+    // Nothing unless the text reads HOST:PORT.
+    static std::optional<RoomAddress> Parse(std::string_view text);
+    std::string ToString() const { return host + ":" + std::to_string(port); }
+};
+
+// A steady clock of milliseconds that wraps around.
+uint32_t Milliseconds();
+
+// Either end of the connections between games and a relay: reliable, ordered packets over UDP. One thread
+// at a time may use it, and must keep asking for events, or the other ends give it up.
+class RoomSocket {
+public:
+    using Peer = _ENetPeer*;
+
+    struct Event {
+        enum class Kind { kConnected, kPacket, kDisconnected };
+
+        Kind kind;
+        Peer peer;
+        std::string bytes;
+    };
+
+    // A game's end.
+    RoomSocket();
+    // A relay's end; port 0 takes any free one.
+    RoomSocket(const RoomAddress& address, int most_peers);
+    RoomSocket(const RoomSocket&) = delete;
+    ~RoomSocket();
+
+    // False when it could not be made, as on a port that is taken. It is of no use then.
+    bool IsOpen() const { return host_ != nullptr; }
+    uint16_t Port() const;
+
+    // Null when the host is unknown. An event tells how the attempt ends.
+    Peer Connect(const RoomAddress& address);
+    void Send(Peer peer, std::string_view bytes);
+    // After everything sent so far has arrived.
+    void Disconnect(Peer peer);
+    // Disconnects all peers, and waits until they know or the time is up.
+    void SayGoodbye(std::chrono::milliseconds patience);
+
+    std::optional<Event> NextEvent(std::chrono::milliseconds patience);
+
+private:
+    bool HasPeers() const;
+
+    _ENetHost* host_ = nullptr;
+};
+
+}  // namespace wire

@@ -30,7 +30,7 @@ void BuildOffer(Popup& popup, Grid& row, const Offer& offer) {
     auto& card = Button(row, offer.id, {.size = {58, 86}, .look = offer.card}, {&popup, offer.take});
     Image(card, "glow", {.at = {0, 19}, .sprite = "ui_glow", .color = kWhite.WithAlpha(0.45f)});
     Image(card, "goods", {.at = {0, 19}, .sprite = offer.goods});
-    popup.*offer.amount = Label(card, "amount", {.at = {0, -6}, .size = 12, .box = {50, 0}, .color = kGoldText});
+    popup.*offer.amount = Label(card, "amount", {.at = {0, -6}, .size = 12, .box = {46, 0}, .color = kGoldText});
     auto& tag = Image(card, "tag", {.at = {0, -27}, .sprite = offer.button, .size = {50, 24}});
     popup.*offer.price = Label(tag, "price", {.at = {0, 1}, .size = 7, .box = {44, 20}});
 }

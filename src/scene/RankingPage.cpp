@@ -18,7 +18,7 @@ void BuildOwnRow(UI_Ranking_Page& page, Node& view) {
     Image(row, "back", {.sprite = "continue_01_bg", .size = {200, 28}});
     page.Label_My_RankingOrder = Label(row, "own rank", {.at = {-84, 0}, .size = 12, .box = {24, 0}});
     page.Sprite_My_RankingTierIcon = Image(row, "tier", {.at = {-59, 0}});
-    const auto [place, fighter] = Portrait(row, {-31, 0}, 20);
+    const auto [place, fighter] = Portrait(row, {-28, 0}, 20);
     page.Sprite_My_Ranking_Field_Photo = place;
     page.Sprite_My_Ranking_Chracter_Photo = fighter;
 
@@ -26,9 +26,9 @@ void BuildOwnRow(UI_Ranking_Page& page, Node& view) {
         const Align align = at.x < 0 ? Align::kLeft : Align::kRight;
         return Label(row, std::move(name), {.at = at, .size = size, .box = {width, 0}, .align = align, .color = color});
     };
-    page.Label_My_Nickname = text("own nickname", {-13, 4}, 8.5f, 66, kWhite);
+    page.Label_My_Nickname = text("own nickname", {-7, 4}, 8.5f, 60, kWhite);
     page.Label_My_Nickname->markup = false;
-    page.Label_My_Percent = text("own percent", {-13, -6}, kTiny, 66, kGreenText);
+    page.Label_My_Percent = text("own percent", {-7, -6}, kTiny, 60, kGreenText);
     page.Label_My_ScoreType = text("own score type", {94, 7}, kTiny, 40, kDimText);
     page.Label_My_Score = text("own score", {94, -3}, 12, 40, kGoldText);
 }
@@ -68,7 +68,7 @@ void BuildRankingPage(UI_Controller& ui) {
     auto& page = PixelSpace(*ui.UI_STATUSBAR_RANKING_PAGE).Add<UI_Ranking_Page>();
 
     // Off centre, to leave the top right corner to the banner.
-    page.Obj_Ranking_View = Group(page, "view", {.at = {-42, 0}});
+    page.Obj_Ranking_View = Group(page, "view", {.at = {-28, 0}});
     Node& view = Group(*page.Obj_Ranking_View, "window", {.at = {0, -4}});
     Image(view, "back", {.sprite = "ui_window", .size = kWindow});
     page.Label_Ranking_Normal_Title = Ribbon(view, {0, 80}, 176, {}, "ui_ribbon_blue");

@@ -4,11 +4,11 @@
 
 namespace {
 
-constexpr float kPortraitAspect = 1.3f;
+constexpr float kPortraitAspect = 1.75f;
 constexpr float kMargin = 4;
-constexpr float kRankWidth = 15;
-constexpr float kScoreWidth = 24;
-constexpr float kWordWidth = 22;
+constexpr float kRankWidth = 14;
+constexpr float kScoreWidth = 21;
+constexpr float kWordWidth = 20;
 constexpr float kPercentWidth = 23;
 
 LabelWidget& Note(UI_Ranking_Column& row, std::string name, float right, float width) {
@@ -19,10 +19,9 @@ LabelWidget& Note(UI_Ranking_Column& row, std::string name, float right, float w
 }  // namespace
 
 PortraitImages Portrait(Parent parent, Vec2 at, float height) {
-    const Vec2 size{height * kPortraitAspect, height};
-    Image(parent, "rim", {.at = at, .size = size + Vec2{1, 1}, .color = kShade.WithAlpha(1)});
-    return {Image(parent, "place", {.at = at, .size = size, .color = Color::Hex(0xb0b0c8)}),
-            Image(parent, "fighter", {.at = at, .size = {height, height}})};
+    const Vec2 size{height, height}, aside{height * (kPortraitAspect - 1) / 2, 0};
+    return {Image(parent, "place", {.at = at + aside, .size = size}),
+            Image(parent, "fighter", {.at = at - aside, .size = size})};
 }
 
 UI_Ranking_Column& BuildRankingRow(Node& node, const RankingRowStyle& style) {
@@ -37,9 +36,9 @@ UI_Ranking_Column& BuildRankingRow(Node& node, const RankingRowStyle& style) {
 
     row.Label_Ranking_Order = Label(
         row, "rank", {.at = {from_left(kRankWidth), 0}, .size = style.text_size, .box = {kRankWidth, 0}});
-    const float tier_x = from_left(std::max(side, 14.0f) + 2);
+    const float tier_x = from_left(std::max(side, 14.0f));
     row.Sprite_Ranking_Tier_Icon = Image(row, "tier", {.at = {tier_x, 0}});
-    const auto [place, fighter] = Portrait(row, {from_left(side * kPortraitAspect + 4), 0}, side);
+    const auto [place, fighter] = Portrait(row, {from_left(side * kPortraitAspect + 2), 0}, side);
     row.Sprite_Field_Photo = place;
     row.Sprite_Chracter_Photo = fighter;
     row.Label_Ranking_Score_Value = Label(row, "score",

@@ -16,7 +16,7 @@ struct PortraitImages {
     Handle<ImageWidget> place, fighter;
 };
 
-// A fighter's icon in front of a place's.
+// A fighter's icon overlapping a place's.
 PortraitImages Portrait(Parent parent, Vec2 at, float height);
 
 // Makes the node one player's row of a ranking.

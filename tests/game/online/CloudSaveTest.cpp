@@ -1,13 +1,9 @@
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdio>
-
 #include "game/data/DB_Character.h"
 #include "game/data/DB_Place.h"
 #include "game/gameplay/SC_PlayController.h"
 #include "game/online/CloudRecord.h"
 #include "game/online/Online.h"
+#include "support/ServerProgram.h"
 #include "support/Mutated.h"
 
 namespace {
@@ -28,37 +24,6 @@ const PrefValues kSavedProfile = {
     {"CURRENT_PLACE_INDEX", 1},
     {"COLLECTION_CHARACTER_01", "101" + std::string(252, '0')},
     {"COLLECTION_PLACE_01", "14" + std::string(253, '0')},
-};
-
-// The server's own program, on a free port.
-class ServerProgram {
-public:
-    ServerProgram() {
-        FILE* output = fdopen(pipe_.ends[0], "r");
-        close(pipe_.ends[1]);
-        char address[100] = "";
-        EXPECT_EQ(std::fscanf(output, "listening on %99s", address), 1);
-        std::fclose(output);
-        url = address;
-    }
-
-    std::string url;
-
-private:
-    struct Pipe {
-        Pipe() { EXPECT_EQ(pipe2(ends, O_CLOEXEC), 0); }
-        int ends[2];
-    };
-
-    void Run() const {
-        const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("brakko-server");
-        dup2(pipe_.ends[1], STDOUT_FILENO);
-        execl(program.c_str(), "brakko-server", "--data", data_.Path().c_str(), "--port", "0", nullptr);
-    }
-
-    TempFolder data_;
-    Pipe pipe_;
-    ChildProcess process_{[this] { Run(); }};
 };
 
 void SaveOnAnotherDevice(const std::string& server_url) {

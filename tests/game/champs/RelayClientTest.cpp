@@ -1,0 +1,96 @@
+#include "desktop/RelayClient.h"
+
+#include <gmock/gmock.h>
+
+#include "app/ServerSetup.h"
+#include "app/Setup.h"
+#include "platform/Config.h"
+#include "support/Process.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+// Joins the room "ring" once connected, and notes all that it hears.
+struct Player final : RoomListener {
+    explicit Player(std::function<wire::RoomAddress()> find_relay) : rooms(std::move(find_relay)) {
+        rooms.SetListener(this);
+        rooms.Connect("app", "1");
+    }
+    explicit Player(const wire::RoomAddress& relay) : Player([relay] { return relay; }) {}
+
+    bool Hears(const std::string& event) {
+        return Eventually([&] {
+            rooms.Poll();
+            return std::ranges::count(heard, event) > 0;
+        });
+    }
+
+    void OnConnected() override { rooms.JoinOrCreateRoom("ring"); }
+    void OnConnectionFailed() override { heard.push_back("failed"); }
+    void OnUserLimitReached() override { heard.push_back("full"); }
+    void OnDisconnected() override { heard.push_back("disconnected"); }
+    void OnJoinedRoom() override { heard.push_back("joined"); }
+    void OnRandomJoinFailed() override {}
+    void OnNamedJoinFailed() override {}
+    void OnPlayerLeft() override { heard.push_back("left"); }
+    void OnRemoteCall(int, const std::string& method, std::span<const RoomValue>) override { heard.push_back(method); }
+    void OnNetworkEvent(uint8_t, const std::string& content, int) override { heard.push_back(content); }
+
+    RelayClient rooms;
+    std::vector<std::string> heard;
+};
+
+TEST(RelayClient, FlushesItsCallsAndEndsEveryConnectionExactlyOnce) {
+    std::optional<server::Relay> relay(std::in_place, wire::RoomAddress{"127.0.0.1", 0}, 2);
+    Player master(relay->address());
+    ASSERT_TRUE(master.Hears("joined"));
+    Player joiner(relay->address());
+    ASSERT_TRUE(joiner.Hears("joined"));
+    Player third(relay->address());
+    ASSERT_TRUE(third.Hears("disconnected"));
+
+    joiner.rooms.RaiseEvent(0, "event");
+    joiner.rooms.Call(Rooms::Target::kBoth, "last call", {});
+    joiner.rooms.Disconnect();
+    joiner.rooms.Disconnect();
+    ASSERT_TRUE(master.Hears("left"));
+    relay.reset();
+    ASSERT_TRUE(master.Hears("disconnected"));
+    Player lost(wire::RoomAddress{"127.0.0.1", 9});
+    ASSERT_TRUE(lost.Hears("disconnected"));
+
+    for (Player* player : {&master, &joiner, &third, &lost}) {
+        player->rooms.Poll();
+        player->rooms.Disconnect();
+        player->rooms.Poll();
+    }
+    EXPECT_THAT(master.heard, ElementsAre("joined", "event", "last call", "left", "disconnected"));
+    EXPECT_THAT(joiner.heard, ElementsAre("joined", "disconnected"));
+    EXPECT_THAT(third.heard, ElementsAre("full", "disconnected"));
+    EXPECT_THAT(lost.heard, ElementsAre("failed", "disconnected"));
+    EXPECT_EQ(joiner.rooms.PlayerId(), 2);
+}
+
+TEST(RelayClient, GamesOnOneMachineShareARelayAndTakeItOver) {
+    LoadConfiguration({});
+    // A port that is free, in place of the configured one that other programs may be on.
+    Config::Set("rooms.port", static_cast<double>(server::Relay({"127.0.0.1", 0}).address().port));
+    std::optional<RelayFinder> host(std::in_place);
+    RelayFinder guest;
+
+    Player first([&] { return host->Find(); });
+    ASSERT_TRUE(first.Hears("joined"));
+    Player second([&] { return guest.Find(); });
+    ASSERT_TRUE(second.Hears("joined"));
+    EXPECT_EQ(second.rooms.PlayerId(), 2);
+
+    host.reset();
+    ASSERT_TRUE(second.Hears("disconnected"));
+    second.heard.clear();
+    second.rooms.Connect("app", "1");
+    ASSERT_TRUE(second.Hears("joined"));
+    EXPECT_EQ(second.rooms.PlayerId(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,162 @@
+#include <gmock/gmock.h>
+
+#include "server/Board.h"
+#include "server/ServerFixture.h"
+
+namespace server {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+int Number(const nlohmann::json& element, const char* key) { return std::stoi(element.at(key).get<std::string>()); }
+
+class Rankings : public Server {
+protected:
+    nlohmann::json Fetch(const Player& player, int type, int top = -1, int low = -1, const std::string& score = "0") {
+        const Keys keys = {
+            {"type", std::to_string(type)}, {"t", std::to_string(top)}, {"l", std::to_string(low)}, {"nr", score}};
+        return Send(Seal(Signed(player, "brakko_ranking_get_v4", keys).ToJson()));
+    }
+
+    nlohmann::json Submit(const Player& player, int type, const std::string& score) {
+        return Ask(player, "brakko_ranking_put_v4", {{"t", std::to_string(type)}, {"s", score}});
+    }
+
+    nlohmann::json Challenge(const Player& player) { return Ask(player, "brakko_champs_challenge"); }
+
+    nlohmann::json Confirm(const Player& player, bool won) {
+        return Ask(player, "brakko_champs_match_confirm", {{"dp", won ? "2" : "1"}});
+    }
+
+    static std::vector<std::string> Column(const nlohmann::json& reply, const char* key) {
+        std::vector<std::string> values;
+        for (size_t i = 0; i + 1 < reply.size(); ++i) values.push_back(reply[i].at(key));
+        return values;
+    }
+};
+
+TEST_F(Rankings, KeepTheBetterScoreAndPutTheEarlierFirst) {
+    const Player ann = SignIn("ann", "Ann"), bob = SignIn("bob", "Bob"), cy = SignIn("cy", "Cy");
+    Submit(ann, 1, "40");
+    Submit(bob, 1, "50");
+    Submit(ann, 1, "50");
+    Submit(bob, 1, "50");
+    Submit(bob, 1, "10");
+    Submit(ann, 4, "35.274");
+    Submit(ann, 4, "40");
+    Fetch(bob, 4, -1, -1, "31.5");
+    for (const char* none : {"0", "-1", "999999"}) Fetch(cy, 4, -1, -1, none);
+    Restart();
+
+    const auto hits = Fetch(ann, 1);
+    EXPECT_THAT(Column(hits, "nn"), ElementsAre("Bob", "Ann"));
+    EXPECT_THAT(Column(hits, "sc"), ElementsAre("50", "50"));
+    EXPECT_EQ(hits.back()["mr"], "1");
+    EXPECT_EQ(hits.back()["gsv"], "3");
+
+    const auto times = Fetch(cy, 4);
+    EXPECT_THAT(Column(times, "sc"), ElementsAre("31.5", "35.27"));
+    EXPECT_EQ(times.back()["mr"], "-1");
+    EXPECT_EQ(times.back()["tr"], "2");
+    EXPECT_THAT(Column(Fetch(ann, 2), "nn"), IsEmpty());
+}
+
+TEST_F(Rankings, ListTheWindowAskedFor) {
+    std::vector<Player> players;
+    for (int i = 0; i < 12; ++i) {
+        Submit(players.emplace_back(SignIn("p" + std::to_string(i))), 1, std::to_string(100 - i));
+    }
+    const auto orders = [&](int player, int top, int low) { return Column(Fetch(players[player], 1, top, low), "ro"); };
+    EXPECT_THAT(orders(5, -1, -1), ElementsAre("2", "3", "4", "5", "6", "7", "8"));
+    EXPECT_THAT(orders(0, -1, -1), ElementsAre("0", "1", "2", "3", "4", "5", "6"));
+    EXPECT_THAT(orders(11, -1, 4), ElementsAre("5", "6", "7", "8", "9", "10", "11"));
+    EXPECT_THAT(orders(0, 11, 17), ElementsAre("10", "11"));
+    EXPECT_THAT(orders(0, -3, 2), ElementsAre("0", "1"));
+    EXPECT_THAT(orders(0, INT32_MAX, INT32_MAX), IsEmpty());
+    EXPECT_THAT(orders(0, 5, INT32_MIN), IsEmpty());
+    EXPECT_EQ(Column(Fetch(players[0], 100, 1, INT32_MAX), "ro").size(), 50u);
+}
+
+TEST_F(Rankings, RefuseNonsenseAndKeepNothingOfIt) {
+    const Player ann = SignIn("ann");
+    const std::string before = Dump();
+    for (const char* score : {"", "nan", "inf", "1e300", "12 hits"}) {
+        EXPECT_EQ(Submit(ann, 1, score)["RESULT"], "false") << score;
+    }
+    for (const int type : {0, 5, 100}) EXPECT_EQ(Submit(ann, type, "9000")["RESULT"], "false") << type;
+    EXPECT_EQ(Ask(ann, "brakko_champs_match_confirm", {{"dp", "3"}})["RESULT"], "false");
+    EXPECT_EQ(Dump(), before);
+}
+
+TEST(League, FollowsRankThenPercentInFifths) {
+    struct Row {
+        int rank, ranked, tier, grade;
+    };
+    for (const Row& row : std::vector<Row>{{1, 1, 1, 1},
+                                           {3, 500, 1, 4},
+                                           {4, 500, 2, 1},
+                                           {30, 31, 2, 5},
+                                           {31, 31, 6, 1},
+                                           {31, 500, 3, 1},
+                                           {50, 500, 3, 5},
+                                           {51, 500, 4, 1},
+                                           {100, 500, 4, 3},
+                                           {375, 500, 5, 5},
+                                           {376, 500, 6, 1},
+                                           {500, 500, 6, 5}}) {
+        const League league = League::Of(row.rank, row.ranked);
+        EXPECT_EQ(std::pair(league.tier, league.grade), std::pair(row.tier, row.grade)) << row.rank;
+    }
+}
+
+TEST_F(Rankings, TheLadderEnrolsANewcomerAmongHouseFighters) {
+    const Player ann = SignIn("ann", "Ann");
+    const auto ladder = Fetch(ann, 100);
+    EXPECT_EQ(ladder.back()["s"], "1500");
+    EXPECT_EQ(ladder.back()["t"], "6");
+    EXPECT_EQ(ladder.back()["tr"], "501");
+    std::vector<std::string> neighbours;
+    for (const int step : {-3, -2, -1, 1, 2, 3}) neighbours.push_back(std::to_string(Number(ladder.back(), "mr") + step));
+    EXPECT_EQ(Column(ladder, "ro"), neighbours);
+
+    const auto second = Fetch(SignIn("bob"), 100);
+    EXPECT_EQ(second.back()["tr"], "502");
+    EXPECT_THAT(Column(second, "nn"), testing::Contains("Ann"));
+}
+
+TEST_F(Rankings, MatchesMovePointsAndAnAbandonedOneIsALoss) {
+    const Player ann = SignIn("ann");
+    EXPECT_EQ(Challenge(ann)["ae"], "0");
+    EXPECT_EQ(Confirm(ann, true)["s"], "1525");
+    EXPECT_EQ(Confirm(ann, true)["ws"], "2") << "a live match has no challenge";
+
+    EXPECT_EQ(Challenge(ann)["ae"], "0");
+    const auto abandoned = Challenge(ann);
+    EXPECT_EQ(abandoned["ae"], "1");
+    EXPECT_EQ(abandoned["s"], "1538");
+    EXPECT_EQ(abandoned["ws"], "0");
+    EXPECT_EQ(Challenge(ann)["ae"], "0");
+
+    for (int loss = 0; loss < 1538 / 12; ++loss) Confirm(ann, false);
+    EXPECT_EQ(Confirm(ann, false)["s"], "0");
+}
+
+TEST_F(Rankings, OpponentsAreNeighboursWhoGetHarderUpTheLadder) {
+    const Player ann = SignIn("ann", "Ann");
+    const auto value = [](const nlohmann::json& reply, const char* key) { return std::stod(reply.at(key).get<std::string>()); };
+    const auto first = Challenge(ann);
+    nlohmann::json last;
+    for (int rank = Number(Confirm(ann, true), "mr"); rank > 0; rank = Number(Confirm(ann, true), "mr")) {
+        ++now_;
+        last = Challenge(ann);
+        EXPECT_NE(last["nn"], "Ann");
+        EXPECT_LE(std::abs(Number(last, "ro") - rank), 20);
+    }
+    EXPECT_GT(value(first, "asm1"), 2 * value(last, "asx1"));
+    EXPECT_GT(value(first, "msm6"), 2 * value(last, "msx6"));
+    EXPECT_LT(value(first, "ar6"), value(last, "ar6"));
+}
+
+}  // namespace
+}  // namespace server

@@ -52,7 +52,7 @@ UI_Ranking_Column& BuildRankingRow(Node& node, const RankingRowStyle& style) {
         row.Label_Ranking_Score_Type = Note(row, "score type", from_right(kWordWidth), kWordWidth);
         row.Label_Ranking_Score_Percent = Note(row, "percent", from_right(kPercentWidth), kPercentWidth);
     }
-    row.Label_Ranking_Nickname = Label(row, "nickname",
+    row.Label_Ranking_Nickname = Label(row, "ranked player",
                                        {.at = {left + 1, 0},
                                         .size = style.text_size,
                                         .box = {right - left - 2, 0},

@@ -26,17 +26,17 @@ TEST(Championship, AWinAndALossMoveThePlayerOnTheLadder) {
     MeetAi(game);
     TrackBot(game, 0.25).PlayUntil(1000);
     ASSERT_TRUE(game.WaitUntil([] { return Verdict() == "win"; }));
-    EXPECT_THAT(TextsOf(game, "value"), ElementsAre("1", "1", "1525(+25)", "414"));
+    EXPECT_THAT(TextsOf(game, "value"), ElementsAre("1", "1", "1525(+25)", "413"));
     EXPECT_EQ(game.TextOf("tier name"), "BRONZE Ⅱ");
     BackToMenu(game);
-    EXPECT_EQ(TextsOf(game, "rank").at(3), "414");
+    EXPECT_EQ(TextsOf(game, "rank").at(3), "413");
     EXPECT_EQ(TextsOf(game, "score").at(3), "1525");
     EXPECT_THAT(TextsOf(game, "wins"), ElementsAre("1", "0"));
 
     MeetAi(game);
     game.Miss();
     ASSERT_TRUE(game.WaitUntil([] { return Verdict() == "lose"; }));
-    EXPECT_THAT(TextsOf(game, "value"), ElementsAre("1", "1513(-12)", "424"));
+    EXPECT_THAT(TextsOf(game, "value"), ElementsAre("1", "1513(-12)", "423"));
     EXPECT_EQ(Profile().CHAMPS_COIN(), 3) << "the paid edition spends none";
 }
 

@@ -1,7 +1,6 @@
 // One game against a scripted rooms service, which lets a test choose every order of events.
 
 #include "game/champs/Champs.h"
-#include "game/ui/UI_StartCounter.h"
 
 namespace {
 

@@ -79,7 +79,7 @@ TEST(Ranking, RowsShowTimesAndSurviveOddValues) {
     EXPECT_TRUE(game.Shows(Words().RANKING_TITLE_HIT_100));
     EXPECT_THAT(TextsOf(game, "score"), ElementsAre("35.27\"", "153\""));
     EXPECT_THAT(TextsOf(game, "grade"), ElementsAre("I", "IV"));
-    EXPECT_EQ(game.TextOf("nickname"), "[ff0000]Red");
+    EXPECT_EQ(game.TextOf("ranked player"), "[ff0000]Red");
     EXPECT_EQ(game.TextOf("own percent"), "0%");
     EXPECT_EQ(game.TextOf("own score"), "999999\"");
 }
@@ -114,7 +114,7 @@ TEST(Ladder, ListsTheOwnRowOnceBeforeTheFirstLowerRank) {
         Client().fRankingRefreshable_Champs = true;
         Client().ranking_get_doing(100, -1, -1, 0);
         AnswerNext(game, server, Listing(RowsOfOrders(10, 20), {{"mr", own_order}, {"t", 4}, {"g", 3}, {"s", 1900}}));
-        const auto names = TextsOf(game, "nickname");
+        const auto names = TextsOf(game, "ranked player");
         return std::ranges::find(names, "Player") - names.begin();
     };
     EXPECT_EQ(own_position(2), 0);

@@ -93,13 +93,13 @@ TEST_P(TwoGames, AgreeOnAKnockout) {
     ChildProcess winner = meeting_.Enter(kJoiner, [&](Game& game) {
         AwaitBell(game);
         EXPECT_TRUE(game.Shows("Ann"));
-        PlayUntil(game, [] { return Rival().HIT() >= 2; });
-        TrackBot(game).PlayUntil(20);
+        PlayUntil(game, [&] { return game.Track().passion < 1; });
+        TrackBot(game).PlayUntil(30);
         EXPECT_EQ(meeting_.Result(game), "win");
     });
     ChildProcess loser = meeting_.Enter(kMaster, [&](Game& game) {
         AwaitBell(game);
-        TrackBot(game).PlayUntil(3);
+        TrackBot(game).PlayUntil(6);
         EXPECT_EQ(meeting_.Result(game), "lose");
         EXPECT_FALSE(Rival().player->isDie) << "every replayed press was right";
     });

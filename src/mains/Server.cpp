@@ -42,12 +42,14 @@ void Serve(const Arguments& arguments) {
 
 int main(int argc, char** argv) {
     Arguments arguments;
-    CLI::App command_line("The game server and the relay, for games started with --server and --rooms.", "brakko-server");
+    CLI::App command_line("The game server and the relay, for games started with --server and --rooms.",
+                          "brakko-server");
     command_line.add_option("--data", arguments.data, "The folder for the server's database")->type_name("DIR");
     command_line.add_option("--config", arguments.config, "Values that replace those of the default configuration")
         ->type_name("FILE");
     command_line.add_option("--host", arguments.host, "The address to listen on")->capture_default_str();
     command_line.add_option("--port", arguments.port, "The HTTP port; 0 takes any free one")->capture_default_str();
-    command_line.add_option("--rooms-port", arguments.rooms_port, "The relay's UDP port, in place of the configured one");
+    command_line.add_option("--rooms-port", arguments.rooms_port,
+                            "The relay's UDP port, in place of the configured one");
     return RunProgram(command_line, argc, argv, [&arguments] { Serve(arguments); });
 }

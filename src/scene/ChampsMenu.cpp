@@ -50,10 +50,13 @@ Node& BuildPage(Menu& menu, std::string name, bool is_ladder) {
     Node& page = Group(*menu.Obj_UI_LEFT, std::move(name), {.hidden = !is_ladder});
     const auto tab = [&](const std::string& id, float x, bool lit, std::string TextFields::*text,
                          void (Menu::*show)()) -> ButtonWidget& {
-        return Button(
-            page, id,
-            {.at = {x, 63}, .size = {61, 17}, .look = lit ? kYellow : kDark, .source = Translated(text), .text_size = 7},
-            {&menu, show});
+        return Button(page, id,
+                      {.at = {x, 63},
+                       .size = {61, 17},
+                       .look = lit ? kYellow : kDark,
+                       .source = Translated(text),
+                       .text_size = 7},
+                      {&menu, show});
     };
     tab("champs.ranking", -31.5f, is_ladder, &TD::CHAMPS_RANKING, &Menu::ShowChamps_Ranking);
     tab("champs.season-reward", 31.5f, !is_ladder, &TD::CHAMPS_SEASON_REWARD_TITLE, &Menu::ShowChamps_SeasonReward);
@@ -99,7 +102,8 @@ void BuildSeasonReward(Menu& menu) {
 
     auto& preparing = Label(page, "preparing", {.at = {0, -56}, .size = 7, .box = {112, 24}, .color = kDimText});
     menu.Label_ChampsSeasonReward_Preparing = preparing;
-    Swing<TweenAlpha>(Image(preparing, "glow", {.at = {0, 52}, .sprite = "ui_glow", .size = {72, 72}}), 0.15f, 0.45f, 1);
+    Swing<TweenAlpha>(Image(preparing, "glow", {.at = {0, 52}, .sprite = "ui_glow", .size = {72, 72}}), 0.15f, 0.45f,
+                      1);
     Image(preparing, "gift", {.at = {0, 48}, .sprite = "big_gift", .size = {48, 48}});
 
     menu.Sprite_Champs_SeasonReward_Type_Icon = Image(page, "kind", {.at = {-48, -56}, .sprite = "shop_menu_01"});
@@ -173,7 +177,8 @@ void BuildStarts(Menu& menu, Node& panel) {
             .icon;
 
     BuildRoomEntry(menu, panel, {-34, -45.5f});
-    const ButtonStyle friendly{.at = {29, -45.5f}, .size = {66, 19}, .look = kBlue, .caption = true, .text_size = kSmall};
+    const ButtonStyle friendly{
+        .at = {29, -45.5f}, .size = {66, 19}, .look = kBlue, .caption = true, .text_size = kSmall};
     menu.Label_Champs_Button_Friendly_Start =
         Button(panel, "champs.friendly", friendly, {&menu, &Menu::StartPvP_Real_Friendly}).label;
 

@@ -34,8 +34,8 @@ UI_Ranking_Column& BuildRankingRow(Node& node, const RankingRowStyle& style) {
     const auto from_left = [&](float width) { return (left += width) - width / 2; };
     const auto from_right = [&](float width) { return (right -= width) + width; };
 
-    row.Label_Ranking_Order = Label(
-        row, "rank", {.at = {from_left(kRankWidth), 0}, .size = style.text_size, .box = {kRankWidth, 0}});
+    row.Label_Ranking_Order =
+        Label(row, "rank", {.at = {from_left(kRankWidth), 0}, .size = style.text_size, .box = {kRankWidth, 0}});
     const float tier_x = from_left(std::max(side, 14.0f));
     row.Sprite_Ranking_Tier_Icon = Image(row, "tier", {.at = {tier_x, 0}});
     const auto [place, fighter] = Portrait(row, {from_left(side * kPortraitAspect + 2), 0}, side);

@@ -16,7 +16,7 @@ struct Looks {
 };
 
 struct Standing {
-    int rank = 0;  // from 1
+    int rank = 0;         // from 1
     int64_t account = 0;  // 0 for a house fighter
     double merit = 0;
     Looks looks;

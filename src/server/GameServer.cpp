@@ -13,7 +13,9 @@
 namespace server {
 namespace {
 
-std::vector<Feature> Features() { return {SessionFeature(), CloudSaveFeature(), ReferralFeature(), RankingFeature(), ChampionshipFeature()}; }
+std::vector<Feature> Features() {
+    return {SessionFeature(), CloudSaveFeature(), ReferralFeature(), RankingFeature(), ChampionshipFeature()};
+}
 
 std::filesystem::path DatabaseFile(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);

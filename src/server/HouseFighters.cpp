@@ -10,7 +10,7 @@ namespace {
 constexpr std::array kEpithets = {"Iron",  "Lucky",  "Dizzy", "Rapid",  "Mighty", "Sneaky", "Turbo", "Grumpy",
                                   "Tiny",  "Golden", "Rusty", "Wild",   "Sleepy", "Spicy",  "Big",   "Cosmic",
                                   "Jolly", "Stormy", "Lefty", "Silent", "Nimble", "Salty",  "Neon"};
-constexpr std::array kNames = {"Badger", "Mitts",  "Otter",   "Noodle", "Comet",  "Moose", "Pickle", "Hook",  "Yak",
+constexpr std::array kNames = {"Badger", "Mitts",  "Otter",   "Noodle", "Comet",  "Moose",  "Pickle", "Hook", "Yak",
                                "Waffle", "Anvil",  "Gecko",   "Jab",    "Walrus", "Pepper", "Magpie", "Tofu", "Bison",
                                "Rivet",  "Turnip", "Knuckle", "Lynx",   "Mochi",  "Piston", "Heron"};
 static_assert(kEpithets.size() * kNames.size() >= kHouseFighters);

@@ -117,7 +117,8 @@ TEST_F(Rankings, TheLadderEnrolsANewcomerAmongHouseFighters) {
     EXPECT_EQ(ladder.back()["t"], "6");
     EXPECT_EQ(ladder.back()["tr"], "501");
     std::vector<std::string> neighbours;
-    for (const int step : {-3, -2, -1, 1, 2, 3}) neighbours.push_back(std::to_string(Number(ladder.back(), "mr") + step));
+    for (const int step : {-3, -2, -1, 1, 2, 3})
+        neighbours.push_back(std::to_string(Number(ladder.back(), "mr") + step));
     EXPECT_EQ(Column(ladder, "ro"), neighbours);
 
     const auto second = Fetch(SignIn("bob"), 100);
@@ -144,7 +145,9 @@ TEST_F(Rankings, MatchesMovePointsAndAnAbandonedOneIsALoss) {
 
 TEST_F(Rankings, OpponentsAreNeighboursWhoGetHarderUpTheLadder) {
     const Player ann = SignIn("ann", "Ann");
-    const auto value = [](const nlohmann::json& reply, const char* key) { return std::stod(reply.at(key).get<std::string>()); };
+    const auto value = [](const nlohmann::json& reply, const char* key) {
+        return std::stod(reply.at(key).get<std::string>());
+    };
     const auto first = Challenge(ann);
     nlohmann::json last;
     for (int rank = Number(Confirm(ann, true), "mr"); rank > 0; rank = Number(Confirm(ann, true), "mr")) {

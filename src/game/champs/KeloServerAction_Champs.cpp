@@ -46,7 +46,8 @@ void TakeStanding(const RankingReply& ladder) {
     profile.CHAMPS_RANKING = ladder.own_rank;
     profile.SetCHAMPS_TIER(ladder.tier);
     profile.SetCHAMPS_TIER_GRADE(ladder.grade);
-    profile.CHAMPS_LADDER_POINT_DIFF = TruncateToInt(static_cast<double>(ladder.points) - profile.CHAMPS_LADDER_POINT());
+    profile.CHAMPS_LADDER_POINT_DIFF =
+        TruncateToInt(static_cast<double>(ladder.points) - profile.CHAMPS_LADDER_POINT());
     profile.SetCHAMPS_LADDER_POINT(ladder.points);
 }
 

@@ -36,7 +36,8 @@ void PvP_Champs::ConnectRealPvP() {
 }
 
 void PvP_Champs::ConnectRealPvP_Friendly(const std::string& ROOM_NAME) {
-    Search(ROOM_NAME, Texts().CHAMPS_REAL_FINDING_CHAMPIONS + " (" + Texts().CHAMPS_ROOM_NAME + " : " + ROOM_NAME + ")");
+    Search(ROOM_NAME,
+           Texts().CHAMPS_REAL_FINDING_CHAMPIONS + " (" + Texts().CHAMPS_ROOM_NAME + " : " + ROOM_NAME + ")");
     ConnectPvPServer(kFriendlyRooms);
 }
 
@@ -145,10 +146,7 @@ void PvP_Champs::ErrorDisconnected() {
 
 void PvP_Champs::OnPlayerLeft() {
     if (!isPvPPlaying) Ui().DismissProgressbar_Champs();
-    if (iWiner_Player_ID == kUndecided) {
-        if (IsInMatch()) Play().playerController_2->player->Die(SC_Player::DIE_TYPE_PASSION_OUT);
-        PUN_WhoWin(Rooms::Get().PlayerId());
-    }
+    if (iWiner_Player_ID == kUndecided) PUN_WhoWin(Rooms::Get().PlayerId());
     Rooms::Get().Disconnect();
 }
 

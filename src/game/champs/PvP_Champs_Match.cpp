@@ -251,6 +251,8 @@ void PvP_Champs::PUN_WhoWin(int WINNER_PLAYER_ID) {
 void PvP_Champs::ShowResult(bool won) {
     if (std::exchange(isPvPStart, false)) Ui().SkipLiveMatch();
     Ui().uiStartCount->StopCount();
+    // An opponent who left or punched the air has sent no press that would fell the replica.
+    if (won) Replica().player->Die(SC_Player::DIE_TYPE_PASSION_OUT);
     Play().Stop_Game();
     Ui().DO_Playing_Die(won ? UNIT::PLAYER_PVP_ENEMYI : UNIT::PLAYER_ME);
 }

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kChampsCoinReward = 4;
-
 std::string SalePrice(int discount, int won) {
     return TD::GetDiscountRate_Color(discount) + " " + TD::GetPriceString(won);
 }
@@ -44,7 +42,7 @@ void UI_PopUp_ChampsCoin::ShowRewardedAD_ChampsCoin() {
         UI_PopUp::MakePopUp_OK(Texts().CHAMPS, Texts().CHAMPS_WATCHING_AD_AVAILABLE_UNDER_LIMITE);
         return;
     }
-    KeloADs::Ins()->Show_Rewarded_Ads_ChampsCoin_Reward(kChampsCoinReward,
+    KeloADs::Ins()->Show_Rewarded_Ads_ChampsCoin_Reward(KeloADs::kRewardChampsCoins,
                                                         KeloConfig::CHAMPS_REWARDED_AD_CHAMPS_COIN_CNT);
 }
 

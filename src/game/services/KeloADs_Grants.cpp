@@ -59,7 +59,7 @@ void PayQuestInDiamonds(int diamonds) {
 void AddChampsCoins(int coins) {
     Profile().SetCHAMPS_COIN(Profile().CHAMPS_COIN() + coins);
     KeloManagerSound::Ins()->PlaySoundGoldDrop(coins, 0);
-    // UNBUILT: the championship menu shows its coins
+    UI_MenuChamps::Ins()->Refresh_ChampsCoinInfo();
     UI_MenuChamps::Ins()->uiPopUpChampsCoin->Dismiss();
 }
 

@@ -42,7 +42,7 @@ void GrantDiamonds(int diamonds, int burst) {
 }
 
 void ShowChampsCoins(int burst) {
-    // UNBUILT: the championship menu shows its coins
+    if (auto* menu = UI_MenuChamps::Ins()) menu->Refresh_ChampsCoinInfo();
     KeloManagerSound::Ins()->PlaySoundGoldDrop(burst, kBurstDelay);
 }
 

@@ -61,7 +61,8 @@ TEST(Championship, TheOpponentIsMadeFromTheReply) {
     server.holding = true;
     game.Click("champs.ai");
     AnswerNext(game, server,
-               ServerTap::Accepted({{"nn", "Rocket"}, {"ct", 5}, {"fd", 2}, {"ar2", 0.25}, {"asx1", 3}, {"mr6", 0.5}, {"msm3", 4}}));
+               ServerTap::Accepted(
+                   {{"nn", "Rocket"}, {"ct", 5}, {"fd", 2}, {"ar2", 0.25}, {"asx1", 3}, {"mr6", 0.5}, {"msm3", 4}}));
     const SC_Player& opponent = *Rival().player;
     EXPECT_EQ(opponent.CHARACTER_INDEX, 5);
     EXPECT_EQ(opponent.dAI_Start_Delay, 2);
@@ -148,6 +149,7 @@ TEST(ChampsCoins, AnAdHelpsOnlyBelowTheLimitAndPacksAlways) {
     OpenChampionship(game);
     game.Click("champs.coins");
     game.Click("champs-coins.ad");
+    game.Wait(10);
     game.Click("ad.close");
     game.Click("champs.coins");
     EXPECT_EQ(game.TextOf("champs coins"), "5 / 3");

@@ -115,6 +115,7 @@ TEST_F(Live, PressesAreReplayedAndEachSideReportsItsOwnPassion) {
     HearOwn("PUN_WhoWin");
     Hear("PUN_WhoWin", {kJoiner});
     EXPECT_EQ(Verdict(), "win");
+    EXPECT_TRUE(Rival().player->isDie);
     EXPECT_EQ(Profile().TOTAL_CHAMPS_FRIENDLY_WIN(), 1);
     EXPECT_FALSE(rooms_.connected);
 }

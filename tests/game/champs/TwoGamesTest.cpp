@@ -20,7 +20,8 @@ enum Network { kGood, kBad };
 // Frames never run faster than the clock, so a busy machine cannot set off a watchdog of the game.
 void PlayUntil(Game& game, const std::function<bool()>& condition) {
     for (int frames = 0; !condition(); ++frames) {
-        if (frames > 60 * 60) throw DriverError("waited in vain; the screen shows " + testing::PrintToString(game.Texts()));
+        if (frames > 60 * 60)
+            throw DriverError("waited in vain; the screen shows " + testing::PrintToString(game.Texts()));
         std::this_thread::sleep_for(16ms);
         game.Frames(1);
     }
@@ -42,7 +43,8 @@ public:
     // The script begins with the search.
     ChildProcess Enter(Role role, Script script) {
         return ChildProcess([&] {
-            Game game = AtChampionship({.driver = {.data = notes_.Path() / std::to_string(role), .seed = role + 1u,
+            Game game = AtChampionship({.driver = {.data = notes_.Path() / std::to_string(role),
+                                                   .seed = role + 1u,
                                                    .account = role == kMaster ? "ann:Ann" : "bob:Bob",
                                                    .server = server_.url,
                                                    .rooms = proxies_[role] ? proxies_[role]->address : server_.rooms},
@@ -113,7 +115,8 @@ TEST_P(TwoGames, AgreeOnOneWinnerOfADoubleDeath) {
         const bool is_master = Rooms::Get().PlayerId() == 1;
         // No frame runs meanwhile, so neither hears of the other's death before its own.
         meeting_.Tell(is_master ? "master is at the bell" : "joiner is at the bell");
-        Eventually([&] { return meeting_.WasTold("master is at the bell") && meeting_.WasTold("joiner is at the bell"); });
+        Eventually(
+            [&] { return meeting_.WasTold("master is at the bell") && meeting_.WasTold("joiner is at the bell"); });
         UI_Controller::Ins()->DO_Playing_Button_Die();
         meeting_.Tell(meeting_.Result(game));
     };
@@ -123,7 +126,8 @@ TEST_P(TwoGames, AgreeOnOneWinnerOfADoubleDeath) {
     EXPECT_TRUE(meeting_.WasTold("win") && meeting_.WasTold("lose"));
 }
 
-INSTANTIATE_TEST_SUITE_P(, TwoGames, testing::Combine(testing::Values(kFriendly, kRandom), testing::Values(kGood, kBad)),
+INSTANTIATE_TEST_SUITE_P(, TwoGames,
+                         testing::Combine(testing::Values(kFriendly, kRandom), testing::Values(kGood, kBad)),
                          [](const auto& test) {
                              return std::string(std::get<Kind>(test.param) == kFriendly ? "Friendly" : "Random") +
                                     (std::get<Network>(test.param) == kBad ? "OnABadNetwork" : "");

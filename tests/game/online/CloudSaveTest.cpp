@@ -3,8 +3,8 @@
 #include "game/gameplay/SC_PlayController.h"
 #include "game/online/CloudRecord.h"
 #include "game/online/Online.h"
-#include "support/ServerProgram.h"
 #include "support/Mutated.h"
+#include "support/ServerProgram.h"
 
 namespace {
 

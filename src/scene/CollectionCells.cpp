@@ -26,7 +26,7 @@ constexpr float kPlaceCardTop = 32;  // lower, to leave a view of the place behi
 constexpr float kPodiumY = -24;
 constexpr float kFooterY = -39;
 constexpr Vec2 kFooterSize{69, 17};
-constexpr float kPriceScale = 0.58f;  // the cell sets the width of its price in finer units
+constexpr float kPriceScale = 0.53f;  // the cell sets the width of its price in finer units
 
 constexpr int kOrderCaptions = 202;  // above the hit effects
 
@@ -54,7 +54,7 @@ void BuildFooter(CollectionCell& cell, Node& captions, const Card& card, Action 
                           {.at = {0, kFooterY}, .size = kFooterSize, .look = kYellow}, std::move(buy));
     cell.Button_Buy = button;
     Node& fine = Group(button, "fine", {.at = {0, 1}, .scale = kPriceScale});
-    cell.Label_Dummy_Price = button.label = Label(fine, "price", {.size = 14, .box = {72, 22}});
+    cell.Label_Dummy_Price = button.label = Label(fine, "price", {.size = 15, .box = {72, 24}});
     cell.Label_Dummy_Price->smallest_share = 0.57f;
 }
 
@@ -80,7 +80,7 @@ Node& BuildCard(CollectionCell& cell, const Card& card, Action select, Action bu
 // Returns the label of its name.
 LabelWidget& BuildPricedCard(PricedCell& cell, const Card& card, Action select) {
     Node& captions = BuildCard(cell, card, std::move(select), {&cell, &PricedCell::PressBuyButton});
-    cell.Sprite_Dummy_Price_Icon = Image(*cell.Button_Buy, "currency", {.at = {-26, 1}});
+    cell.Sprite_Dummy_Price_Icon = Image(*cell.Button_Buy, "currency", {.at = {-27, 1}});
     cell.SpriteAnimation_Price_Icon = cell.Sprite_Dummy_Price_Icon->GetNode().Add<ImageAnimation>();
     for (int frame = 1; frame <= 4; ++frame)
         cell.SpriteAnimation_Price_Icon->sprites.push_back("stick_icon_" + Padded(frame, 2));

@@ -3,13 +3,12 @@
 #include "platform/Scene.h"
 
 class ButtonWidget;
-class ItemPreview;
 class LabelWidget;
 
 // A cell of one of the Collection's rows.
 class CollectionCell : public Component {
 public:
-    virtual ItemPreview& Preview() const = 0;
+    virtual void SetMarked(bool marked) = 0;  // its preview carries the selection marker
 
     void OnStart() override;
     void OnFrame() override;

@@ -11,7 +11,6 @@ public:
     static constexpr Color kNotOwnedTint{0.5f, 0.5f, 0.5f, 1};
 
     void SetOwner(Node& cell);
-    void SetSelectCircle(bool B) { Object_Select_Circle->SetActive(B); }
 
     Handle<Node> Object_Owner;  // without one, the preview stays where it was put
     Handle<Node> Object_Select_Circle;

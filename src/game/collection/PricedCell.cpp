@@ -145,7 +145,7 @@ void PricedCell::PayCoins(int price) const {
         return;
     }
     kind_.Grant(iBuyIndex_StyleItem);
-    Profile().SetCOIN(Profile().COIN() - price);
+    Profile().AddCoins(-price);
     AnnounceGain();
 }
 
@@ -157,7 +157,7 @@ void PricedCell::PayDiamonds(int price) const {
         return;
     }
     kind_.Grant(iBuyIndex_StyleItem);
-    Profile().SetDIAMOND(Profile().DIAMOND() - price);
+    Profile().AddDiamonds(-price);
     AnnounceGain();
 }
 

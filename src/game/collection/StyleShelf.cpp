@@ -1,6 +1,5 @@
 #include "game/collection/StyleShelf.h"
 
-#include "game/collection/ItemPreview.h"
 #include "game/collection/UI_Dummy_Aura.h"
 #include "game/collection/UI_Dummy_Character.h"
 #include "game/collection/UI_Dummy_Hit.h"
@@ -45,5 +44,5 @@ void StyleShelf::ShowItems(bool shown) const {
 }
 
 void StyleShelf::Mark(int order_index) const {
-    for (const CollectionCell* cell : cells) cell->Preview().SetSelectCircle(cell->DUMMY_ORDER_INDEX == order_index);
+    for (CollectionCell* cell : cells) cell->SetMarked(cell->DUMMY_ORDER_INDEX == order_index);
 }

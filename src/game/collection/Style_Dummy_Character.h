@@ -9,6 +9,7 @@ public:
     void SetRandomSide(bool B) { isSIdeRandom = B; }
     void SetShader_Color() { ShowAsOwned(true); }
     void SetShader_Gray() { ShowAsOwned(false); }
+    void SetSelectCircle(bool B) { Object_Select_Circle->SetActive(B); }
     void Set_Character_Side_Left();
     void Set_Character_Side_Right();
 

@@ -13,6 +13,15 @@ void Style_Dummy_Hit::OnFrame() {
     if (fDelay < fDelayMax) return;
     fDelay -= fDelayMax;
     if (!IsInView()) return;
-    const Vec3 spot = GetNode().WorldPosition() + Vec3{0, kBurstHeight, 0};
-    SC_EffectController::ins()->ShowHitEffect_Full(UNIT::PLAYER_ME, HIT_ARRAY_IDNEX, UNIT::SIDE::LEFT, spot, {1, 1, 1});
+    burst_ = SC_EffectController::ins()->ShowHitEffect_Full(UNIT::PLAYER_ME, HIT_ARRAY_IDNEX, UNIT::SIDE::LEFT, BurstSpot(), {1, 1, 1});
+}
+
+void Style_Dummy_Hit::OnAnimate() {
+    ItemPreview::OnAnimate();
+    if (burst_) burst_->SetWorldPosition(BurstSpot());
+}
+
+void Style_Dummy_Hit::OnHide() {
+    if (burst_) burst_->SetActive(false);
+    burst_ = nullptr;
 }

@@ -9,6 +9,7 @@ public:
         SetActive(true);
         HIT_ARRAY_IDNEX = TYPE;
     }
+    void setSelectCircle(bool B) { Object_Select_Circle->SetActive(B); }
 
     int HIT_ARRAY_IDNEX = 0;  // the place's index
 };

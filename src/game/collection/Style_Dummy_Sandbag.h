@@ -8,6 +8,7 @@ class SpriteAnimator;
 class Style_Dummy_Sandbag : public ItemPreview {
 public:
     void SetSandbagType(int ORDER, int TYPE);
+    void SetSelectCircle(bool B) { Object_Select_Circle->SetActive(B); }
     void SetShader_Color() { Tint(*_sprite, true); }
     void SetShader_Gray() { Tint(*_sprite, false); }
 

@@ -5,12 +5,12 @@
 #include "game/gameplay/SC_Player.h"
 #include "game/gameplay/SC_PlayerController.h"
 #include "game/rewards/UI_EventTimeBox.h"
+#include "game/ui/PlayOption.h"
 #include "game/ui/Shorthand.h"
 #include "game/ui/UI_PopUp.h"
 
 namespace {
 
-constexpr int kDemoPlay = 104;  // an option of a play's start
 constexpr int kTrainerBag = 29;
 constexpr int kTrainerHitEffect = 43;
 constexpr int kHastySteps = 4;
@@ -60,7 +60,7 @@ Routine UI_EventTimeBox::Tutorial_Start_Newbie_Teacher_Do() {
     Dress(TrainerCharacter(), kTrainerBag, kTrainerHitEffect);
     Play().playerController_1->SetShaderColorCharacter(10, 0);
     PlaceController::Ins()->ShowFullyDecorated(0);
-    Ui().DO_Playing_Start_Normal_Option(kDemoPlay);
+    Ui().DO_Playing_Start_Normal_Option(kTrainerDemo);
     co_await Seconds(3.3f);
     Say(Texts().TUTORIAL_TRAINER_MENTION_1, this, &UI_EventTimeBox::TeacherPlaying_1);
 }
@@ -76,8 +76,11 @@ Routine UI_EventTimeBox::TeacherPlaying_1_Do() {
     Say(Texts().TUTORIAL_TRAINER_MENTION_2, this, &UI_EventTimeBox::TeacherPlaying_2);
 }
 
-void UI_EventTimeBox::TeacherPlaying_2() {
+void UI_EventTimeBox::TeacherPlaying_2() { StartRoutine(TeacherPlaying_2_Do()); }
+
+Routine UI_EventTimeBox::TeacherPlaying_2_Do() {
     Say(Texts().TUTORIAL_TRAINER_MENTION_3, this, &UI_EventTimeBox::TeacherPlaying_3);
+    co_return;
 }
 
 void UI_EventTimeBox::TeacherPlaying_3() { StartRoutine(TeacherPlaying_3_Do()); }
@@ -85,15 +88,18 @@ void UI_EventTimeBox::TeacherPlaying_3() { StartRoutine(TeacherPlaying_3_Do()); 
 Routine UI_EventTimeBox::TeacherPlaying_3_Do() {
     Fighter().SetSkill(FaultlessSkill());
     Fighter().bAI_Player = true;
-    Ui().DO_Playing_Start_Normal_Option(kDemoPlay);
+    Ui().DO_Playing_Start_Normal_Option(kTrainerDemo);
     co_await Seconds(10);
     Fighter().bAI_Player = false;
     Say(Texts().TUTORIAL_TRAINER_MENTION_4, this, &UI_EventTimeBox::TeacherPlaying_4);
 }
 
-void UI_EventTimeBox::TeacherPlaying_4() {
+void UI_EventTimeBox::TeacherPlaying_4() { StartRoutine(TeacherPlaying_4_Do()); }
+
+Routine UI_EventTimeBox::TeacherPlaying_4_Do() {
     Profile().uiNewbie->Show();
     Play().playerController_1->SetShaderColorCharacter(11, 0);  // while it still wears the trainer's sheet
     Dress(0, 0, 0);
     Ui().SetTouchBlock_Trainer(false);
+    co_return;
 }

@@ -31,8 +31,8 @@ void UIManualStartPlay::InitText() {
 
 void UIManualStartPlay::SetModeTutorial(int MODE) {
     iModeTutorial = MODE;
-    if (MODE == kManual) KeloConfig::TUTORIAL_END_HIT_COUNT = 10;
-    if (MODE == kFirstNewbieStage) KeloConfig::TUTORIAL_END_HIT_COUNT = UI_Newbie::kHitsOfFirstSteps;
+    if (MODE == kGuidedPlay) KeloConfig::TUTORIAL_END_HIT_COUNT = 10;
+    if (MODE == kNewbiePractice) KeloConfig::TUTORIAL_END_HIT_COUNT = UI_Newbie::kHitsOfFirstSteps;
 }
 
 void UIManualStartPlay::ShowHint(const Node* page) {
@@ -101,12 +101,12 @@ void UIManualStartPlay::Press_Button_GiveUp() {
 }
 
 void UIManualStartPlay::Press_GiveUp_Tutorial() {
-    const auto leave = iModeTutorial == kManual ? &UIManualStartPlay::Exit : &UIManualStartPlay::Exit_To_Newbie;
+    const auto leave = iModeTutorial == kGuidedPlay ? &UIManualStartPlay::Exit : &UIManualStartPlay::Exit_To_Newbie;
     UI_PopUp::MakePopUp_OK_CANCEL(Texts().TUTORIAL, Texts().TUTORIAL_DO_YOU_WANNA_QUIT, {this, leave});
 }
 
 void UIManualStartPlay::CompleteAndExit() {
-    if (iModeTutorial == kFirstNewbieStage) return CompleteNewbieStage();
+    if (iModeTutorial == kNewbiePractice) return CompleteNewbieStage();
     Ui().SetTouchBlock(1, 0);
     KeloManagerManual::Ins()->ShowManual_Realplay();
     Exit();

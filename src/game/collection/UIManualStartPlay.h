@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/PlayOption.h"
 #include "platform/Scene.h"
 
 class LabelWidget;
@@ -8,10 +9,7 @@ class LabelWidget;
 // lets the passion run out, and sums up the rules.
 class UIManualStartPlay : public Component {
 public:
-    // Its two variants, which are also the options that start their plays.
-    static constexpr int kManual = 100;
-    static constexpr int kFirstNewbieStage = 101;
-
+    // Its two variants are kGuidedPlay and kNewbiePractice.
     void SetModeTutorial(int MODE);
     void InitText();
 
@@ -24,8 +22,8 @@ public:
     void Show_Manual_Button_GiveUp();  // the final page
 
     // Buttons.
-    void Tutorial_Press_Start_Button() { StartPlay(kManual); }
-    void Tutorial_Press_Start_Button_Newbie() { StartPlay(kFirstNewbieStage); }
+    void Tutorial_Press_Start_Button() { StartPlay(kGuidedPlay); }
+    void Tutorial_Press_Start_Button_Newbie() { StartPlay(kNewbiePractice); }
     void Press_Button_Move();
     void Press_Button_Attack();
     void Press_Button_Move_Fail();
@@ -57,5 +55,5 @@ private:
     void CompleteNewbieStage();
 
     int LC = -1;
-    int iModeTutorial = kManual;
+    int iModeTutorial = kGuidedPlay;
 };

@@ -5,7 +5,7 @@
 #include "game/ui/Shorthand.h"
 #include "platform/Widgets.h"
 
-ItemPreview& UI_Dummy_Aura::Preview() const { return *styleDummyAura; }
+void UI_Dummy_Aura::SetMarked(bool marked) { styleDummyAura->setSelectCircle(marked); }
 
 void UI_Dummy_Aura::setDummyOrderIndex(int INDEX) {
     TakePlace(INDEX, DB_Aura::arAuraIndex.size());

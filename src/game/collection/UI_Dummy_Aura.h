@@ -11,7 +11,7 @@ public:
     void setAvailable(bool B) { SetOwned(B); }
     void setSelectThisAura();
     void pressBuyButton();
-    ItemPreview& Preview() const override;
+    void SetMarked(bool marked) override;
 
     Handle<Style_Dummy_Aura> styleDummyAura;
 };

@@ -8,7 +8,7 @@
 
 UI_Dummy_Character::UI_Dummy_Character() : PricedCell(ItemKind::kCharacter) {}
 
-ItemPreview& UI_Dummy_Character::Preview() const { return *styleDummyCharacter; }
+void UI_Dummy_Character::SetMarked(bool marked) { styleDummyCharacter->SetSelectCircle(marked); }
 
 void UI_Dummy_Character::SetCharacterName(const std::string& NAME) { Label_Character_Name->SetText(NAME); }
 

@@ -13,7 +13,7 @@ public:
     void SetAvailable(bool B);
     void SetSelectThisCharacter() { SetSelectThisCharacter_Do(true); }
     void SetSelectThisCharacter_Do(bool SHOW_TOAST);
-    ItemPreview& Preview() const override;
+    void SetMarked(bool marked) override;
 
     Handle<Style_Dummy_Character> styleDummyCharacter;
     Handle<LabelWidget> Label_Character_Name;

@@ -7,7 +7,7 @@
 
 UI_Dummy_Hit::UI_Dummy_Hit() : PricedCell(ItemKind::kHit) {}
 
-ItemPreview& UI_Dummy_Hit::Preview() const { return *styleDummyHit; }
+void UI_Dummy_Hit::SetMarked(bool marked) { styleDummyHit->setSelectCircle(marked); }
 
 void UI_Dummy_Hit::SetHitName(const std::string& NAME) { Label_Hit_Name->SetText(NAME); }
 

@@ -13,7 +13,7 @@ public:
     void SetAvailable(bool B);
     void SetSelectThisHit() { SetSelectThisHit_Do(true); }
     void SetSelectThisHit_Do(bool SHOW_TOAST);
-    ItemPreview& Preview() const override;
+    void SetMarked(bool marked) override;
 
     Handle<Style_Dummy_Hit> styleDummyHit;
     Handle<LabelWidget> Label_Hit_Name;

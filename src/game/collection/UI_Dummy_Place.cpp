@@ -7,7 +7,7 @@
 
 UI_Dummy_Place::UI_Dummy_Place() : PricedCell(ItemKind::kPlace) {}
 
-ItemPreview& UI_Dummy_Place::Preview() const { return *styleDummyPlace; }
+void UI_Dummy_Place::SetMarked(bool marked) { styleDummyPlace->setSelectCircle(marked); }
 
 void UI_Dummy_Place::SetPlaceName(const std::string& NAME) { Label_Place_Name->SetText(NAME); }
 

@@ -13,7 +13,7 @@ public:
     void SetAvailable(bool B);
     void SetSelectThisPlace() { SetSelectThisPlace_Do(true); }
     void SetSelectThisPlace_Do(bool SHOW_TOAST);
-    ItemPreview& Preview() const override;
+    void SetMarked(bool marked) override;
 
     Handle<Style_Dummy_Place> styleDummyPlace;
     Handle<LabelWidget> Label_Place_Name;

@@ -8,7 +8,7 @@
 
 UI_Dummy_Sandbag::UI_Dummy_Sandbag() : PricedCell(ItemKind::kSandbag) {}
 
-ItemPreview& UI_Dummy_Sandbag::Preview() const { return *styleDummySandbag; }
+void UI_Dummy_Sandbag::SetMarked(bool marked) { styleDummySandbag->SetSelectCircle(marked); }
 
 void UI_Dummy_Sandbag::SetSandbagName(const std::string& NAME) { Label_Sandbag_Name->SetText(NAME); }
 

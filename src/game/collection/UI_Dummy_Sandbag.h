@@ -13,7 +13,7 @@ public:
     void SetAvailable(bool B);
     void SetSelectThisSandbag() { SetSelectThisSandbag_Do(true); }
     void SetSelectThisSandbag_Do(bool SHOW_TOAST);
-    ItemPreview& Preview() const override;
+    void SetMarked(bool marked) override;
 
     Handle<Style_Dummy_Sandbag> styleDummySandbag;
     Handle<LabelWidget> Label_Sandbag_Name;

@@ -1,11 +1,11 @@
 #include "game/collection/UI_Newbie.h"
 
 #include "game/collection/Style_Dummy_Character.h"
-#include "game/collection/UIManualStartPlay.h"
 #include "game/frame/KeloConfig.h"
 #include "game/gameplay/CoinShower.h"
 #include "game/gameplay/PlaceController.h"
 #include "game/services/KeloAnalytics.h"
+#include "game/ui/PlayOption.h"
 #include "game/ui/Shorthand.h"
 #include "game/ui/UI_PopUp.h"
 #include "platform/Layout.h"
@@ -25,10 +25,6 @@ constexpr Step kSteps[] = {
     {UI_Newbie::NEWBIE_REWARD_COIN_2, 1.5f, &TD::NEWBIE_JOURNEY, &TD::NEWBIE_POPUP_2, "NEWBIE_STAGE_CLEAR_2"},
     {UI_Newbie::NEWBIE_REWARD_COIN_3, 2, &TD::NEWBIE_ARRIVE, &TD::NEWBIE_POPUP_3, "NEWBIE_STAGE_CLEAR_3"},
 };
-
-// Options of a play's start.
-constexpr int kJourneyPlay = 102;
-constexpr int kArrivalPlay = 103;
 
 int Stage() { return Profile().NEWBIE_CURRENT_STAGE(); }
 
@@ -55,6 +51,16 @@ int ArrivalPlace() {
         case TD::THA: return 4;
         default: return 11;
     }
+}
+
+void ShowStep(int number, LabelWidget& reward, ImageWidget& face, LabelWidget& caption) {
+    const Step& step = kSteps[number - 1];
+    const bool done = number <= Stage(), next = number == Stage() + 1;
+    reward.SetActive(!done);
+    reward.SetText("+" + std::to_string(step.reward));
+    caption.SetText(std::to_string(number) + ". " + (done ? Texts().COMPLETE : Texts().*step.caption));
+    face.SetSprite(next ? kBlue : kGray);
+    face.GetNode().GetInParents<ButtonWidget>()->key = next ? Key::kEnter : Key::kNone;
 }
 
 void Brief(const Step& step, int place) {
@@ -89,22 +95,14 @@ void UI_Newbie::OnFrame() {
 }
 
 void UI_Newbie::Init_Text() {
-    const TD& texts = Texts();
-    Label_Title->SetText(texts.TITLE_NEWBIE);
+    Label_Title->SetText(Texts().TITLE_NEWBIE);
     const int stage = Stage();
     if (stage < 0 || stage >= MAX_NEWBIE_TUTORIAL_STEPS) return;
 
     st->GetNode().position.x = (stage - 1) * kStepSpacing;
-    for (int i = 0; i < MAX_NEWBIE_TUTORIAL_STEPS; ++i) {
-        const bool done = i < stage;
-        steps[i].Label_Reward_Coin->SetActive(!done);
-        steps[i].Label_Reward_Coin->SetText("+" + std::to_string(kSteps[i].reward));
-        steps[i].Label_Button_Mode->SetText(std::to_string(i + 1) + ". " +
-                                            (done ? texts.COMPLETE : texts.*kSteps[i].caption));
-        steps[i].Sprite_Button_Mode->SetSprite(i == stage ? kBlue : kGray);
-        steps[i].Sprite_Button_Mode->GetNode().GetInParents<ButtonWidget>()->key =
-            i == stage ? Key::kEnter : Key::kNone;
-    }
+    ShowStep(1, *Label_Reward_Coin_1, *Sprite_Button_Mode_1, *Label_Button_Mode_1);
+    ShowStep(2, *Label_Reward_Coin_2, *Sprite_Button_Mode_2, *Label_Button_Mode_2);
+    ShowStep(3, *Label_Reward_Coin_3, *Sprite_Button_Mode_3, *Label_Button_Mode_3);
 }
 
 void UI_Newbie::Show() {
@@ -115,7 +113,7 @@ void UI_Newbie::Show() {
 void UI_Newbie::PressNewbie_Tutorial_1() {
     if (Stage() != 0) return;
     Brief(kSteps[0], 0);
-    Ui().ShowManualPlayStart(UIManualStartPlay::kFirstNewbieStage);
+    Ui().ShowManualPlayStart(kNewbiePractice);
     Dismiss();
 }
 
@@ -123,13 +121,13 @@ void UI_Newbie::PressNewbie_Tutorial_2() {
     if (Stage() != 1) return;
     KeloConfig::TUTORIAL_END_HIT_COUNT = kHitsOfFirstSteps;
     Brief(kSteps[1], 1);
-    Ui().DO_Playing_Start_Normal_Option(kJourneyPlay);
+    Ui().DO_Playing_Start_Normal_Option(kNewbieJourney);
     Dismiss();
 }
 
 void UI_Newbie::PressNewbie_Tutorial_3() {
     if (Stage() != 2) return;
     Brief(kSteps[2], ArrivalPlace());
-    Ui().DO_Playing_Start_Normal_Option(kArrivalPlay);
+    Ui().DO_Playing_Start_Normal_Option(kNewbieArrival);
     Dismiss();
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "platform/Scene.h"
 
 class ImageWidget;
@@ -33,15 +31,11 @@ public:
 
     void OnFrame() override;
 
-    struct StepWidgets {
-        Handle<LabelWidget> Label_Reward_Coin;
-        Handle<ImageWidget> Sprite_Button_Mode;
-        Handle<LabelWidget> Label_Button_Mode;
-    };
-
     Handle<Style_Dummy_Character> st;  // stands at the current step
     Handle<LabelWidget> Label_Title;
-    std::array<StepWidgets, MAX_NEWBIE_TUTORIAL_STEPS> steps;
+    Handle<LabelWidget> Label_Reward_Coin_1, Label_Reward_Coin_2, Label_Reward_Coin_3;
+    Handle<ImageWidget> Sprite_Button_Mode_1, Sprite_Button_Mode_2, Sprite_Button_Mode_3;
+    Handle<LabelWidget> Label_Button_Mode_1, Label_Button_Mode_2, Label_Button_Mode_3;
 
 private:
     static inline int LC = -1;

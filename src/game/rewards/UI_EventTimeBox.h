@@ -108,7 +108,9 @@ public:
     Routine Tutorial_Start_Newbie_Teacher_Do();
     Routine ShowThankyouMessage();
     Routine TeacherPlaying_1_Do();
+    Routine TeacherPlaying_2_Do();
     Routine TeacherPlaying_3_Do();
+    Routine TeacherPlaying_4_Do();
 
 protected:
     void OnStart() override;

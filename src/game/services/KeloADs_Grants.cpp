@@ -24,12 +24,12 @@ void Continue(int) {
 }
 
 void AddCoins(int coins) {
-    Profile().SetCOIN(Profile().COIN() + coins);
+    Profile().AddCoins(coins);
     KeloManagerSound::Ins()->PlaySound_CoinGettingSound(KeloManagerSound::SOUND_COIN_GAIN, coins);
 }
 
 void AddDiamonds(int diamonds) {
-    Profile().SetDIAMOND(Profile().DIAMOND() + diamonds);
+    Profile().AddDiamonds(diamonds);
     KeloManagerSound::Ins()->PlaySound_CoinGettingSound(KeloManagerSound::SOUND_DIAMOND, diamonds);
 }
 

@@ -22,8 +22,8 @@ void FinishCard() {
 
 void GrantTrainerCard() {
     Profile().SetINFINITY_TRAINER(1);
-    Profile().SetDIAMOND(Profile().DIAMOND() + 400);
-    Profile().SetCOIN(Profile().COIN() + 300);
+    Profile().AddDiamonds(400);
+    Profile().AddCoins(300);
     if (UI_MenuShop* shop = UI_MenuShop::Ins()) shop->DismissTrainerButton();
     UI_MenuMain::Ins()->Init();
     FinishCard();
@@ -31,13 +31,13 @@ void GrantTrainerCard() {
 
 void GrantCoinCard(void (DB_PlayerGameData::*own)(int), int coins, int next_card) {
     (Profile().*own)(1);
-    Profile().SetCOIN(Profile().COIN() + coins);
+    Profile().AddCoins(coins);
     if (UI_MenuShop* shop = UI_MenuShop::Ins()) shop->ShowCoin_Multiple(next_card);
     FinishCard();
 }
 
 void GrantDiamonds(int diamonds, int burst) {
-    Profile().SetDIAMOND(Profile().DIAMOND() + diamonds);
+    Profile().AddDiamonds(diamonds);
     KeloManagerSound::Ins()->PlaySound_RandomMuliple(KeloManagerSound::SOUND_DIAMOND, burst, kBurstDelay);
 }
 

@@ -212,11 +212,11 @@ void UI_Controller::PRESS_BUTTON_AD_GET_COIN() {
     if (KeloGlobal::Ins()->IS_REWARDED_AD_COIN()) return;
     KeloGlobal::Ins()->SetIS_REWARDED_AD_COIN(true);
     const double coins = static_cast<double>(KeloConfig::AD_REWARDED_BASE_COIN) * Profile().CoinCardFactor();
-    KeloADs::Ins()->Show_Rewarded_Ads_Coin_Reward(2, TruncateToInt(coins));
+    KeloADs::Ins()->Show_Rewarded_Ads_Coin_Reward(KeloADs::kRewardCoins, TruncateToInt(coins));
 }
 
 void UI_Controller::ShowPlaceUpgradeOrInterstitial() {
-    if (!Show_PlaceUpgrade()) KeloADs::Ins()->Show_Interstitial(1);
+    if (!Show_PlaceUpgrade()) KeloADs::Ins()->Show_Interstitial(KeloADs::INTERSTITIAL_RESUME_TYPE_SINGLE_START);
 }
 
 bool UI_Controller::Show_PlaceUpgrade() {

@@ -17,17 +17,17 @@ void UI_Controller::ShowManualPlayStart(int PLAY_MODE) {
     UI_MANUAL_START_PLAY =
         OpenOverlay("UI_Manual_START_PLAY", {kLargeOverlayScale, kLargeOverlayScale}).Get<UIManualStartPlay>();
 
-    if (PLAY_MODE == UIManualStartPlay::kFirstNewbieStage) {
+    if (PLAY_MODE == kNewbiePractice) {
         UI_MANUAL_START_PLAY->SetModeTutorial(PLAY_MODE);
         UI_MANUAL_START_PLAY->Tutorial_Press_Start_Button_Newbie();
-    } else if (PLAY_MODE == UIManualStartPlay::kManual) {
+    } else if (PLAY_MODE == kGuidedPlay) {
         UI_MANUAL_START_PLAY->SetModeTutorial(PLAY_MODE);
         UI_MANUAL_START_PLAY->Show_Manual_Press_Button_Manual();
     }
 }
 
 void UI_Controller::ShowManualPlayStart_FastStart() {
-    ShowManualPlayStart(UIManualStartPlay::kManual);
+    ShowManualPlayStart(kGuidedPlay);
     if (UI_MANUAL_START_PLAY) UI_MANUAL_START_PLAY->Tutorial_Next_Press_Start_Button();
 }
 

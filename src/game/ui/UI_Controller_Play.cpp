@@ -17,6 +17,7 @@
 #include "game/rewards/UI_Quest_Normal.h"
 #include "game/services/KeloADs.h"
 #include "game/services/KeloAnalytics.h"
+#include "game/ui/PlayOption.h"
 #include "game/ui/Shorthand.h"
 #include "game/ui/UI_ComboEffect.h"
 #include "game/ui/UI_Move_To_Target.h"
@@ -35,11 +36,11 @@ struct Lesson {
 };
 
 constexpr Lesson kLessons[] = {
-    {100, Mode::kTutorialMode, 0, false},
-    {101, Mode::kTutorialMode, Mode::kNewbieFixedBagsCode, false},
-    {102, Mode::PLAY_MODE_ORIGINAL, Mode::kNewbieFixedBagsCode, false},
-    {103, Mode::PLAY_MODE_ORIGINAL, Mode::kNewbieLastStageCode, false},
-    {104, Mode::kTutorialMode, Mode::kTrainerDemoCode, true},
+    {kGuidedPlay, Mode::kTutorialMode, 0, false},
+    {kNewbiePractice, Mode::kTutorialMode, Mode::kNewbieFixedBagsCode, false},
+    {kNewbieJourney, Mode::PLAY_MODE_ORIGINAL, Mode::kNewbieFixedBagsCode, false},
+    {kNewbieArrival, Mode::PLAY_MODE_ORIGINAL, Mode::kNewbieLastStageCode, false},
+    {kTrainerDemo, Mode::kTutorialMode, Mode::kTrainerDemoCode, true},
 };
 
 const Lesson* FindLesson(int option) {

@@ -47,11 +47,15 @@ inline void TapBuy(Game& game, const Tab& tab, int index) {
     game.Click(BuyButton(tab, index));
 }
 
+inline ItemPreview& PreviewOf(const Tab& tab, const CollectionCell& cell) {
+    return *tab.Shelf().previews.Children().at(cell.DUMMY_ORDER_INDEX)->Get<ItemPreview>();
+}
+
 // The cells that carry the selection marker.
 inline std::vector<int> Marked(const Tab& tab) {
     std::vector<int> marked;
     for (const CollectionCell* cell : tab.Shelf().cells) {
-        if (cell->Preview().Object_Select_Circle->IsActive()) marked.push_back(cell->DUMMY_ORDER_INDEX);
+        if (PreviewOf(tab, *cell).Object_Select_Circle->IsActive()) marked.push_back(cell->DUMMY_ORDER_INDEX);
     }
     return marked;
 }

@@ -65,7 +65,7 @@ TEST(Collection, OpensOnTheCurrentItemAndScrollsByDragging) {
     EXPECT_FALSE(game.FindButton("collection.bag-20"));
     EXPECT_THAT(Marked(kBags), ElementsAre(20)) << "a drag selects nothing";
     for (const CollectionCell* cell : kBags.Shelf().cells) {
-        EXPECT_NEAR(cell->Preview().GetNode().WorldPosition().x, cell->GetNode().WorldPosition().x, 0.01);
+        EXPECT_NEAR(PreviewOf(kBags, *cell).GetNode().WorldPosition().x, cell->GetNode().WorldPosition().x, 0.01);
     }
 }
 
@@ -181,4 +181,22 @@ TEST(Previews, OnlyHitEffectsInViewBurst) {
     game.Click("tab.play");
     game.Wait(1);
     EXPECT_FALSE(game.WaitUntil([] { return !Bursts().empty(); }, 2));
+}
+
+TEST(Previews, ABurstScrollsWithItsCellAndGoesWithItsTab) {
+    Game game = AtMainMenu();
+    Open(game, kHits);
+    game.WaitUntil([] { return Bursts().empty(); });
+    ASSERT_TRUE(game.WaitUntil([] { return !Bursts().empty(); }, 1));
+    const StyleShelf shelf = kHits.Shelf();
+    shelf.view.CentreOn(shelf.cells[3]->GetNode());
+    game.Frames(4);
+    ASSERT_THAT(Bursts(), testing::Not(testing::IsEmpty()));
+    for (const Node* burst : Bursts())
+        EXPECT_NEAR(burst->WorldPosition().x, shelf.cells[std::stoi(burst->name)]->GetNode().WorldPosition().x, 0.01);
+
+    Ui().Show_Tab_Style_Place();
+    EXPECT_THAT(Bursts(), ElementsAre());
+    Ui().Show_Tab_Style_Hit();
+    EXPECT_TRUE(game.WaitUntil([] { return !Bursts().empty(); }, 1.1));
 }

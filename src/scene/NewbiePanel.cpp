@@ -13,7 +13,8 @@ namespace {
 constexpr float kRoadY = -40;
 
 // A step's reward, and the face and the caption of its button.
-std::tuple<LabelWidget&, ImageWidget&, LabelWidget&> BuildStep(UI_Newbie& panel, int index, void (UI_Newbie::*press)()) {
+std::tuple<LabelWidget&, ImageWidget&, LabelWidget&> BuildStep(UI_Newbie& panel, int index,
+                                                               void (UI_Newbie::*press)()) {
     const float x = (index - 1) * UI_Newbie::kStepSpacing;
     auto& button = Button(panel, "newbie.step-" + std::to_string(index + 1),
                           {.at = {x, kDeckY - 2}, .size = {82, 25}, .look = kGray, .caption = true, .text_size = 10},
@@ -43,7 +44,10 @@ void BuildNewbiePanel(UI_Controller& ui) {
     Blocker(panel, "blocker");
     Cover(panel, "status.settings", {&ui, &UI_Controller::Statusbar_Show_Setting});
     panel.Label_Title = Ribbon(panel, {0, 62}, 236);
-    std::tie(panel.Label_Reward_Coin_1, panel.Sprite_Button_Mode_1, panel.Label_Button_Mode_1) = BuildStep(panel, 0, &UI_Newbie::PressNewbie_Tutorial_1);
-    std::tie(panel.Label_Reward_Coin_2, panel.Sprite_Button_Mode_2, panel.Label_Button_Mode_2) = BuildStep(panel, 1, &UI_Newbie::PressNewbie_Tutorial_2);
-    std::tie(panel.Label_Reward_Coin_3, panel.Sprite_Button_Mode_3, panel.Label_Button_Mode_3) = BuildStep(panel, 2, &UI_Newbie::PressNewbie_Tutorial_3);
+    std::tie(panel.Label_Reward_Coin_1, panel.Sprite_Button_Mode_1, panel.Label_Button_Mode_1) =
+        BuildStep(panel, 0, &UI_Newbie::PressNewbie_Tutorial_1);
+    std::tie(panel.Label_Reward_Coin_2, panel.Sprite_Button_Mode_2, panel.Label_Button_Mode_2) =
+        BuildStep(panel, 1, &UI_Newbie::PressNewbie_Tutorial_2);
+    std::tie(panel.Label_Reward_Coin_3, panel.Sprite_Button_Mode_3, panel.Label_Button_Mode_3) =
+        BuildStep(panel, 2, &UI_Newbie::PressNewbie_Tutorial_3);
 }

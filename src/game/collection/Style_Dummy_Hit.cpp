@@ -13,7 +13,8 @@ void Style_Dummy_Hit::OnFrame() {
     if (fDelay < fDelayMax) return;
     fDelay -= fDelayMax;
     if (!IsInView()) return;
-    burst_ = SC_EffectController::ins()->ShowHitEffect_Full(UNIT::PLAYER_ME, HIT_ARRAY_IDNEX, UNIT::SIDE::LEFT, BurstSpot(), {1, 1, 1});
+    burst_ = SC_EffectController::ins()->ShowHitEffect_Full(UNIT::PLAYER_ME, HIT_ARRAY_IDNEX, UNIT::SIDE::LEFT,
+                                                            BurstSpot(), {1, 1, 1});
 }
 
 void Style_Dummy_Hit::OnAnimate() {

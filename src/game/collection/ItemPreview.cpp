@@ -18,8 +18,3 @@ bool ItemPreview::IsInView() const {
     constexpr float kReach = kScreenSize.x / 2 * kWorldUnitsPerPixel;
     return std::abs(GetNode().WorldPosition().x) < kReach;
 }
-
-void ItemPreview::Tint(Sprite& sprite, bool owned) {
-    sprite.grey = !owned;
-    sprite.color = owned ? kWhite : kNotOwnedTint;
-}

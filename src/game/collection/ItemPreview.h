@@ -2,8 +2,6 @@
 
 #include "platform/Scene.h"
 
-class Sprite;
-
 // The living picture of an item. It is laid out in world units, outside the row of cells, and follows its cell.
 class ItemPreview : public Component {
 public:
@@ -20,7 +18,6 @@ protected:
     void OnAnimate() override { FollowOwner(); }
 
     bool IsInView() const;
-    static void Tint(Sprite& sprite, bool owned);
 
 private:
     void FollowOwner();

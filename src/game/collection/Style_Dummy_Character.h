@@ -2,6 +2,8 @@
 
 #include "game/collection/FighterPreview.h"
 
+class Sprite;
+
 // The preview of a character: in its cell of the Collection, or alone on some other screen.
 class Style_Dummy_Character : public FighterPreview {
 public:

@@ -15,9 +15,14 @@ void Style_Dummy_Sandbag::SetSandbagType(int /*ORDER*/, int TYPE) {
 
 void Style_Dummy_Sandbag::OnFrame() {
     if (!isChangeColor && !isChangeGray) return;
-    Tint(*_sprite, !isChangeGray);
+    ShowAsOwned(!isChangeGray);
     isChangeColor = isChangeGray = false;
     Restart();
+}
+
+void Style_Dummy_Sandbag::ShowAsOwned(bool owned) {
+    _sprite->grey = !owned;
+    _sprite->color = owned ? kWhite : kNotOwnedTint;
 }
 
 void Style_Dummy_Sandbag::Restart() { _animator->PlayFromFrame(DB_Sandbag::ANIMATION_NAME_ACTION_1, 0); }

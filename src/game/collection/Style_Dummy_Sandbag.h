@@ -2,6 +2,7 @@
 
 #include "game/collection/ItemPreview.h"
 
+class Sprite;
 class SpriteAnimator;
 
 // The preview of a punching bag.
@@ -9,8 +10,8 @@ class Style_Dummy_Sandbag : public ItemPreview {
 public:
     void SetSandbagType(int ORDER, int TYPE);
     void SetSelectCircle(bool B) { Object_Select_Circle->SetActive(B); }
-    void SetShader_Color() { Tint(*_sprite, true); }
-    void SetShader_Gray() { Tint(*_sprite, false); }
+    void SetShader_Color() { ShowAsOwned(true); }
+    void SetShader_Gray() { ShowAsOwned(false); }
 
     void OnFrame() override;
 
@@ -22,5 +23,6 @@ public:
     bool isChangeGray = false;
 
 private:
+    void ShowAsOwned(bool owned);
     void Restart();
 };

@@ -117,6 +117,18 @@ TEST(RewardedVideo, ClosedEarlyPaysNothingAndTheNextOneStillPays) {
     EXPECT_EQ(Purse::Now() - before, Purse{.coins = 30});
 }
 
+TEST(RewardedVideo, ForAContinueLeftByTheBackKeyLeavesTheBoardInWorkingOrder) {
+    Game game = AtContinueOffer();
+    game.Tap("end.continue");
+    game.WaitFor("ad.close");
+    game.Press(Key::kEscape);
+    game.WaitFor("end.retry");
+    EXPECT_TRUE(game.Track().dead);
+    EXPECT_FALSE(game.FindButton("end.continue"));
+    game.Tap("end.retry");
+    EXPECT_TRUE(game.WaitUntil([&] { return game.Track().running; }));
+}
+
 TEST(RewardedVideo, WithoutFillGivesUpAfterFourAttemptsAndTheContinueButtonWorksAgain) {
     Game game = AtContinueOffer();
     game.SetService("ads", "none");

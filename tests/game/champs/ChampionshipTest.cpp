@@ -66,10 +66,10 @@ TEST(Championship, TheOpponentIsMadeFromTheReply) {
     const SC_Player& opponent = *Rival().player;
     EXPECT_EQ(opponent.CHARACTER_INDEX, 5);
     EXPECT_EQ(opponent.dAI_Start_Delay, 2);
-    EXPECT_EQ(opponent.ai_skill.attack[1].success_rate, 0.25f);
-    EXPECT_EQ(opponent.ai_skill.attack[0].delay_max, 3);
-    EXPECT_EQ(opponent.ai_skill.move[5].success_rate, 0.5f);
-    EXPECT_EQ(opponent.ai_skill.move[2].delay_min, 4);
+    EXPECT_EQ(opponent.fAI_Success_Rate_Attack_30, 0.25f);
+    EXPECT_EQ(opponent.fAI_Delay_Attack_Start_Max_10, 3);
+    EXPECT_EQ(opponent.fAI_Success_Rate_Move_Final, 0.5f);
+    EXPECT_EQ(opponent.fAI_Delay_Move_Start_Min_50, 4);
     game.Wait(1);
     EXPECT_TRUE(game.Shows("Rocket"));
 

@@ -80,6 +80,20 @@ private:
     void HandleRewardBasedVideoRewarded(const AdReward& reward);
     void HandleRewardBasedVideoClosed();
 
+    // The network's other events change nothing.
+    void HandleOnAdLoaded_Banner() {}
+    void HandleOnAdFailedToLoad_Banner(const std::string&) {}
+    void HandleOnAdOpened_Banner() {}
+    void HandleOnAdClosed_Banner() {}
+    void HandleOnAdLeavingApplication_Banner() {}
+    void HandleOnAdLoaded_Interstitial() {}
+    void HandleOnAdFailedToLoad_Interstitial(const std::string&) {}
+    void HandleOnAdOpened_Interstitial() {}
+    void HandleOnAdLeavingApplication_Interstitial() {}
+    void HandleRewardBasedVideoOpened() {}
+    void HandleRewardBasedVideoStarted() {}
+    void HandleRewardBasedVideoLeftApplication() {}
+
     bool TEST_MOD = false;  // asks for the network's sample units
 
     // Neither exists if the player was ad-free at the start.

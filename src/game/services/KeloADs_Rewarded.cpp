@@ -16,8 +16,11 @@ void KeloADs::InitRewardedVideo() {
     rewardBasedVideo = AdNetwork::Get().Create(AdFormat::kRewardedVideo);
     rewardBasedVideo->events = {.loaded = {this, &KeloADs::HandleRewardBasedVideoLoaded},
                                 .failed_to_load = {this, &KeloADs::HandleRewardBasedVideoFailedToLoad},
-                                .rewarded = {this, &KeloADs::HandleRewardBasedVideoRewarded},
-                                .closed = {this, &KeloADs::HandleRewardBasedVideoClosed}};
+                                .opened = {this, &KeloADs::HandleRewardBasedVideoOpened},
+.started = {this, &KeloADs::HandleRewardBasedVideoStarted},
+.rewarded = {this, &KeloADs::HandleRewardBasedVideoRewarded},
+                                .closed = {this, &KeloADs::HandleRewardBasedVideoClosed},
+.left_application = {this, &KeloADs::HandleRewardBasedVideoLeftApplication}};
     RequestRewardBasedVideo();
 }
 

@@ -3,6 +3,7 @@
 #include "Services.h"
 #include "game/online/OS_Support.h"
 #include "game/services/MyIAPManager.h"
+#include "platform/Time.h"
 
 namespace {
 
@@ -63,6 +64,23 @@ TEST(Purchase, GrantsEachProductAndEndsTheAds) {
         for (const std::string& key : perks) EXPECT_EQ(game.ProfileInt(key), key == perk || key == perks[0]) << key;
         EXPECT_THAT(EventFields(game, "analytics", "parameter"), ElementsAre("IAP_START", "IAP_PURCHASED"));
     }
+}
+
+TEST(Purchase, AndAVideoShowAtOnceInTheChampionshipMenu) {
+    Game game = WithStoreReady();
+    Profile().SetCHAMPS_COIN(1);
+    Profile().SetCHAMPS_COIN_COOLTIME(TruncateToLong(Time::WallClock()) + 100);
+    game.Click("menu.champs");
+    game.Click("champs.coins");
+    game.Click("champs-coins.ad");
+    WatchVideo(game);
+    EXPECT_EQ(game.TextOf("champs coins"), "4 / 3");
+    EXPECT_FALSE(game.FindButton("champs-coins.ad"));
+
+    Buy(game, "champs_coin_00100");
+    EXPECT_EQ(game.TextOf("champs coins"), "104 / 3");
+    Buy(game, "champs_coin_10000");
+    EXPECT_EQ(game.TextOf("champs coins"), "Unlimited");
 }
 
 TEST(Purchase, OfAnUnknownProductStillEndsTheAdsAndIsSavedToTheCloud) {

@@ -42,10 +42,10 @@ void KeloADs::Load(Ad& ad, const std::string& unit) const {
 void KeloADs::RequestBanner() {
     bannerView = AdNetwork::Get().Create(AdFormat::kBanner);
     bannerView->events = {.loaded = {this, &KeloADs::HandleOnAdLoaded_Banner},
-.failed_to_load = {this, &KeloADs::HandleOnAdFailedToLoad_Banner},
-.opened = {this, &KeloADs::HandleOnAdOpened_Banner},
-.closed = {this, &KeloADs::HandleOnAdClosed_Banner},
-.left_application = {this, &KeloADs::HandleOnAdLeavingApplication_Banner}};
+                          .failed_to_load = {this, &KeloADs::HandleOnAdFailedToLoad_Banner},
+                          .opened = {this, &KeloADs::HandleOnAdOpened_Banner},
+                          .closed = {this, &KeloADs::HandleOnAdClosed_Banner},
+                          .left_application = {this, &KeloADs::HandleOnAdLeavingApplication_Banner}};
     Load(*bannerView, "banner");
     bannerView->Hide();
 }
@@ -68,10 +68,10 @@ void KeloADs::Hide_Rectangle_Banner(int CALLER) {
 void KeloADs::RequestInterstitial() {
     interstitial = AdNetwork::Get().Create(AdFormat::kInterstitial);
     interstitial->events = {.loaded = {this, &KeloADs::HandleOnAdLoaded_Interstitial},
-.failed_to_load = {this, &KeloADs::HandleOnAdFailedToLoad_Interstitial},
-.opened = {this, &KeloADs::HandleOnAdOpened_Interstitial},
-.closed = {this, &KeloADs::HandleOnAdClosed_Interstitial},
-.left_application = {this, &KeloADs::HandleOnAdLeavingApplication_Interstitial}};
+                            .failed_to_load = {this, &KeloADs::HandleOnAdFailedToLoad_Interstitial},
+                            .opened = {this, &KeloADs::HandleOnAdOpened_Interstitial},
+                            .closed = {this, &KeloADs::HandleOnAdClosed_Interstitial},
+                            .left_application = {this, &KeloADs::HandleOnAdLeavingApplication_Interstitial}};
     Load(*interstitial, "interstitial");
 }
 

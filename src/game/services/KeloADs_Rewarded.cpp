@@ -17,10 +17,10 @@ void KeloADs::InitRewardedVideo() {
     rewardBasedVideo->events = {.loaded = {this, &KeloADs::HandleRewardBasedVideoLoaded},
                                 .failed_to_load = {this, &KeloADs::HandleRewardBasedVideoFailedToLoad},
                                 .opened = {this, &KeloADs::HandleRewardBasedVideoOpened},
-.started = {this, &KeloADs::HandleRewardBasedVideoStarted},
-.rewarded = {this, &KeloADs::HandleRewardBasedVideoRewarded},
+                                .started = {this, &KeloADs::HandleRewardBasedVideoStarted},
+                                .rewarded = {this, &KeloADs::HandleRewardBasedVideoRewarded},
                                 .closed = {this, &KeloADs::HandleRewardBasedVideoClosed},
-.left_application = {this, &KeloADs::HandleRewardBasedVideoLeftApplication}};
+                                .left_application = {this, &KeloADs::HandleRewardBasedVideoLeftApplication}};
     RequestRewardBasedVideo();
 }
 

@@ -21,6 +21,14 @@ protected:
     struct Player {
         void Send(const Packet& packet) { socket.Send(peer, packet.Encode()); }
 
+        // To the last event: a socket answers the relay only when it has none left.
+        void Serve() {
+            while (const auto event = socket.NextEvent(0ms)) {
+                connected = event->kind != Event::Kind::kDisconnected;
+                if (event->kind == Event::Kind::kPacket) inbox.push_back(Packet::Decode(event->bytes).value());
+            }
+        }
+
         wire::RoomSocket socket;
         wire::RoomSocket::Peer peer = nullptr;
         bool connected = false;
@@ -31,12 +39,8 @@ protected:
     void Await(const std::function<bool()>& condition) {
         for (const auto deadline = std::chrono::steady_clock::now() + 1min; !condition();) {
             if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the relay did not answer");
-            for (Player& player : players_) {
-                const auto event = player.socket.NextEvent(1ms);
-                if (!event) continue;
-                player.connected = event->kind != Event::Kind::kDisconnected;
-                if (event->kind == Event::Kind::kPacket) player.inbox.push_back(Packet::Decode(event->bytes).value());
-            }
+            for (Player& player : players_) player.Serve();
+            std::this_thread::sleep_for(1ms);
         }
     }
 

@@ -7,6 +7,8 @@
 #include "game/champs/RankingType.h"
 #include "game/champs/UI_MenuChamps.h"
 #include "game/champs/UI_Ranking_Page.h"
+#include "game/frame/GControl.h"
+#include "game/frame/KeloConfig.h"
 #include "game/online/KeloServerAction.h"
 #include "game/online/OS_Support.h"
 #include "game/services/KeloAnalytics.h"
@@ -58,6 +60,17 @@ bool IsNewsToServer(int type, float score) {
 }
 
 }  // namespace
+
+void KeloServerAction::StepRankingTimers() {
+    for (const auto& [is_due, elapsed] : kTimerOfMode) {
+        if (this->*is_due) continue;
+        this->*elapsed += GControl::deltaTime_UI();
+        this->*is_due = this->*elapsed > KeloConfig::RANKING_REFRESH_DELAY_MAX;
+    }
+    // This one never stops: after a friendly match the fetch looks at the time itself.
+    fRankingRefreshDelay_Champs += GControl::deltaTime_UI();
+    if (fRankingRefreshDelay_Champs > KeloConfig::RANKING_REFRESH_DELAY_CHAMPS) fRankingRefreshable_Champs = true;
+}
 
 void KeloServerAction::ranking_get_doing(int TYPE, int TOP, int LOW, float DELAY) {
     fRankingConnectionDealy = DELAY;

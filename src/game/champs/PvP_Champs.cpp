@@ -121,6 +121,10 @@ void PvP_Champs::EndChampsServer() {
     Ui().DismissProgressbar_Champs();
 }
 
+void PvP_Champs::AbandonMeeting() {
+    if (isConnecting && !isPvPPlaying) EndChampsServer();
+}
+
 void PvP_Champs::OnDisconnected() {
     isConnecting = false;
     if (isPvPPlaying && !bMatchConfirmFinished) {

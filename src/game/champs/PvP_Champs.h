@@ -27,6 +27,9 @@ public:
     void JoinRoom(const std::string& ROOM_NAME);
     void DisconnectPvP(int CALLER_TYPE);
     void EndChampsServer();
+    // The menu takes touches again while a slow opponent is still being met. Whoever turns to something else
+    // then must not be pulled into that match.
+    void AbandonMeeting();
 
     // What the own fighter does.
     void SendPacket_FirstSandbagPos(int FIRST_SANDBAG_POS);

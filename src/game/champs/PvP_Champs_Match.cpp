@@ -29,7 +29,7 @@ constexpr char kDead[] = "PUN_FirstDead";
 constexpr char kWinner[] = "PUN_WhoWin";
 constexpr char kEmoticon[] = "PUN_SendEmoticon";
 
-constexpr uint32_t kStartLeadMs = 1500;
+constexpr int32_t kStartLeadMs = 1500;
 constexpr float kMeetingTouchBlock = 1.5f;
 constexpr float kStartSpinnerSeconds = 10;
 constexpr size_t kNicknameCharacters = 32;
@@ -159,7 +159,8 @@ void PvP_Champs::RPC_StartGame(int START_AT_THIS_TIME) {
     Ui().ShowProgressBar(kStartSpinnerSeconds);
     isPvPStart = isPvPPlaying = true;
     fServerTimestamp = 0;
-    fGameStartTime = static_cast<float>(MillisecondsUntil(START_AT_THIS_TIME)) / 1000;
+    // A peer that names a later time could make the match break into any other screen.
+    fGameStartTime = static_cast<float>(std::min(MillisecondsUntil(START_AT_THIS_TIME), kStartLeadMs)) / 1000;
     Play().SetPlayType(strRoomName.empty() ? SC_PlayController::PLAY_TYPE_3_CHAMPS_REAL
                                            : SC_PlayController::PLAY_TYPE_4_CHAMPS_FRIENDLY);
     Ui().StartPlayingGame_Init();

@@ -117,6 +117,7 @@ void UI_MenuChamps::Dismiss() {
 }
 
 void UI_MenuChamps::ExitChamps() {
+    pvpChamps->AbandonMeeting();
     PlaceController::Ins()->SetPlace(6, Profile().CURRENT_PLACE_INDEX);
     Ui().Dismiss_UI_Champs();
     UI_MenuPlay::Ins()->SetModeChange(UI_MenuPlay::StoredMode());
@@ -163,7 +164,9 @@ void UI_MenuChamps::ShowAllFinish() {
 }
 
 void UI_MenuChamps::StartPvP_AI() {
-    if (MayEnterMatch()) Ui().DO_Playing_Start_PvP_AI();
+    if (!MayEnterMatch()) return;
+    pvpChamps->AbandonMeeting();
+    Ui().DO_Playing_Start_PvP_AI();
 }
 
 void UI_MenuChamps::StartPvP_Real() {

@@ -16,6 +16,12 @@ constexpr int kRewardCharacter = 26;
 constexpr int kRewardSandbag = 18;
 constexpr int kRewardHit = 4;
 
+// The Collection greys a character that is not owned wherever it is drawn.
+void ShowRewardCharacter(Style_Dummy_Character& preview, bool shown) {
+    preview.SetActive(shown);
+    shown || Profile().IsAvailable_Character(kRewardCharacter) ? preview.SetShader_Color() : preview.SetShader_Gray();
+}
+
 }  // namespace
 
 void UI_MenuChamps::InitSeasonReward() {
@@ -54,7 +60,7 @@ void UI_MenuChamps::ShowChamps_SeasonReward() { SwitchTab(true); }
 
 void UI_MenuChamps::SwitchTab(bool to_season_reward) {
     bShowChampsSeasonReward = to_season_reward;
-    if (bSeasonReward_Character) styleDummyCharacter_SeasonReward->SetActive(to_season_reward);
+    if (bSeasonReward_Character) ShowRewardCharacter(*styleDummyCharacter_SeasonReward, to_season_reward);
     if (bSeasonReward_Sandbag) ShowUp_Sandbag_ChampsSeasonReward->SetActive(to_season_reward);
     UI_ChampsRanking->SetActive(!to_season_reward);
     UI_ChampsSeasonReward->SetActive(to_season_reward);

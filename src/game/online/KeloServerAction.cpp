@@ -1,7 +1,6 @@
 #include "game/online/KeloServerAction.h"
 
 #include "game/frame/GControl.h"
-#include "game/frame/KeloConfig.h"
 #include "game/frame/KeloGlobal.h"
 #include "game/online/KeloHttpPost.h"
 #include "game/online/OS_Support.h"
@@ -16,12 +15,6 @@ namespace {
 constexpr int kWatchdogSeconds = 31;
 constexpr float kCallTouchBlock = 0.5f;
 constexpr float kBusyToastSeconds = 1;
-
-void StepModeTimer(bool& refreshable, float& elapsed) {
-    if (refreshable) return;
-    elapsed += GControl::deltaTime_UI();
-    refreshable = elapsed > KeloConfig::RANKING_REFRESH_DELAY_MAX;
-}
 
 }  // namespace
 
@@ -38,17 +31,6 @@ void KeloServerAction::OnFrame() {
     StepRankingTimers();
     if (isServerConnect && !isServerConnectEnd) StepWatchdog();
     if (isServerConnect && isServerConnectEnd) StepRelease();
-}
-
-void KeloServerAction::StepRankingTimers() {
-    StepModeTimer(fRankingRefreshable_Mode_Normal, fRankingRefreshDelay_Mode_Normal);
-    StepModeTimer(fRankingRefreshable_Mode_Hit_100, fRankingRefreshDelay_Mode_Hit_100);
-    StepModeTimer(fRankingRefreshable_Mode_JabJab, fRankingRefreshDelay_Mode_JabJab);
-    StepModeTimer(fRankingRefreshable_Mode_Assult, fRankingRefreshDelay_Mode_Assult);
-
-    // This one never stops: after a friendly match the fetch looks at the time itself.
-    fRankingRefreshDelay_Champs += GControl::deltaTime_UI();
-    if (fRankingRefreshDelay_Champs > KeloConfig::RANKING_REFRESH_DELAY_CHAMPS) fRankingRefreshable_Champs = true;
 }
 
 // The waiting routine goes on, and still reads a reply that comes later.

@@ -82,6 +82,7 @@ void UI_Controller::SkipLiveMatch() {
     DismissProgressBar();
     Menu_Out(MENU_BASE, 4);
     UI_STATUSBAR_RANKING->Move_To_Target(TARGET_POS_TOP);
+    Play().playerController_2->SetShaderColorCharacter(3, 0);  // as the countdown would; LeaveMatch takes it back
     if (Play().PLAY_TYPE == SC_PlayController::PLAY_TYPE_3_CHAMPS_REAL) StakeStreak();
 }
 

@@ -247,7 +247,7 @@ void UI_Controller::DO_Playing_Back_To_Main() {
     } else if (FLAG_TUTORAL == 0 && Play().PLAY_MODE == Mode::PLAY_MODE_ORIGINAL && KeloConfig::TUTORIAL_FLAG_V3 == 1) {
         InviteToJabJabAfterFirstGift();
     }
-    if (iTab_Play == TAB_PLAY_PLAYING_DIE && Play().IsChampionship()) LeaveMatch();
+    if (iTab_Play != TAB_PLAY_MAIN && Play().IsChampionship()) LeaveMatch();
 
     Play().SetPlayType(Mode::PLAY_TYPE_0_MAIN_NO_PLAY);
     Label_Coin_This_Stage->SetActive(false);

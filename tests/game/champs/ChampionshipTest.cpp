@@ -1,6 +1,9 @@
 #include "game/champs/Champs.h"
+#include "game/champs/UI_MenuChamps.h"
+#include "game/collection/Style_Dummy_Character.h"
 #include "game/frame/GControl.h"
 #include "game/frame/KeloConfig.h"
+#include "platform/Sprites.h"
 
 namespace {
 
@@ -24,6 +27,7 @@ TEST(Championship, AWinAndALossMoveThePlayerOnTheLadder) {
     EXPECT_EQ(game.TextOf("tier name"), "BRONZE Ⅲ");
 
     MeetAi(game);
+    EXPECT_THAT(ReportedMatches(game), ElementsAre("AI 1"));
     TrackBot(game, 0.25).PlayUntil(1000);
     ASSERT_TRUE(game.WaitUntil([] { return Verdict() == "win"; }));
     EXPECT_THAT(TextsOf(game, "value"), ElementsAre("1", "1", "1525(+25)", "413"));
@@ -187,6 +191,37 @@ TEST(ChampsMenu, KeepsItsSettingsAndLeavesToTheStoredMode) {
     EXPECT_EQ(game.Track().mode, 2);
     OpenChampionship(game);
     EXPECT_FALSE(game.Shows(Words().CHAMPS_SEASON_REWARD_PREPARING));
+}
+
+TEST(ChampsMenu, ARewardCharacterIsInColourOnlyWhileItIsPreviewed) {
+    Game game = AtChampionship();
+    UI_MenuChamps& menu = *UI_MenuChamps::Ins();
+    bool& grey = menu.styleDummyCharacter_SeasonReward->_animator->library->all_grey;
+    menu.bSeasonReward_Character = grey = true;
+    game.Click("champs.season-reward");
+    EXPECT_TRUE(menu.styleDummyCharacter_SeasonReward->GetNode().IsShown());
+    EXPECT_FALSE(grey);
+    game.Click("champs.close");
+    EXPECT_TRUE(grey);
+}
+
+TEST(ChampsMenu, FollowsTheLanguageWhileItIsOpen) {
+    Game game = AtChampionship();
+    for (const char* page : {"champs.ranking", "champs.season-reward"}) {
+        game.Click(page);
+        TD::Ins()->ResetLanguage(TD::LANGUAGE_TYPE::ENG, false);
+        game.Frames(2);
+        std::vector<SeenLabel> english = game.Labels();
+        std::erase_if(english, [](const SeenLabel& label) {
+            const bool has_words = std::ranges::any_of(label.text, [](unsigned char c) { return std::isalpha(c); });
+            return !has_words || label.name == "ranked player" || label.text == "Player";
+        });
+        ASSERT_THAT(english, Not(IsEmpty()));
+        TD::Ins()->ResetLanguage(TD::LANGUAGE_TYPE::KOR, false);
+        game.Frames(2);
+        const std::vector<std::string> korean = game.Texts();
+        for (const SeenLabel& label : english) EXPECT_THAT(korean, Not(Contains(label.text))) << label.name;
+    }
 }
 
 TEST(ChampsMenu, ItsScreensFitEveryLanguage) {

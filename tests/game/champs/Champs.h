@@ -43,6 +43,16 @@ inline std::vector<std::string> TextsOf(Game& game, std::string_view name) {
     return texts;
 }
 
+// The championship's analytics events since the last look at any events, each as its parameter and value.
+inline std::vector<std::string> ReportedMatches(Game& game) {
+    std::vector<std::string> reports;
+    for (const Json& event : game.Events()) {
+        if (event["name"].AsText() != "CHAMPS") continue;
+        reports.push_back(event["parameter"].AsText() + " " + event["value"].ToString());
+    }
+    return reports;
+}
+
 // Answers the game's next request, once that comes.
 inline void AnswerNext(Game& game, ServerTap& server, const std::string& body, const std::string& error = {}) {
     ASSERT_TRUE(game.WaitUntil([&] { return server.HoldsOne(); }));

@@ -1,6 +1,7 @@
 // One game against a scripted rooms service, which lets a test choose every order of events.
 
 #include "game/champs/Champs.h"
+#include "platform/Sprites.h"
 
 namespace {
 
@@ -96,6 +97,44 @@ TEST_F(Live, TheJoinerSpeaksFirstAndBothStartAtTheAgreedTime) {
     EXPECT_THAT(rooms_.sent["RPC_FirstSandbagPos"], ElementsAre(Values{game_.Track().bag}));
     EXPECT_EQ(Rival().player->CHARACTER_INDEX, 3);
     EXPECT_EQ(Profile().CURRENT_PLACE_UPGRADE, 0);
+    EXPECT_THAT(ReportedMatches(game_), ElementsAre("FRIENDLY 1"));
+}
+
+TEST_F(Live, APeerCannotPutOffTheStart) {
+    EnterRoom(kMaster, "champs.random");
+    Hear("RPC_InitMySetting_01", Settings(kJoiner));
+    Hear("RPC_StartGame", {INT32_MIN + 60'000});
+    game_.Wait(1.6);
+    EXPECT_THAT(ReportedMatches(game_), ElementsAre("REAL 1"));
+}
+
+TEST_F(Live, TurningAwayFromASlowMeetingEndsIt) {
+    for (const char* button : {"champs.ai", "champs.close"}) {
+        EnterRoom(kJoiner);
+        game_.Click(button);
+        EXPECT_FALSE(rooms_.connected) << button;
+        EndConnection();
+        if (game_.FindButton("spinner.cancel")) game_.Click("spinner.cancel");
+    }
+    EXPECT_EQ(TakePopups(game_), "");
+}
+
+TEST_F(Live, TheOpponentsColourIsGivenBackHoweverTheMatchIsLeft) {
+    AgreeOnStart();
+    bool& grey = Rival().player->_animator->library->all_grey;
+    grey = true;  // as the Collection leaves a character that is not owned
+    Listener().OnPlayerLeft();
+    EndConnection();
+    EXPECT_FALSE(grey);
+    game_.Click("end.retry");
+    EXPECT_TRUE(grey) << "after a match that never started";
+
+    Begin();
+    game_.Miss();
+    game_.Wait(2);
+    EXPECT_FALSE(grey);
+    game_.Press(Key::kEscape);
+    EXPECT_TRUE(grey) << "after leaving before the result";
 }
 
 TEST_F(Live, PressesAreReplayedAndEachSideReportsItsOwnPassion) {

@@ -173,6 +173,7 @@ TEST_P(AKilledGame, LeavesTheWinToTheOther) {
         game.WaitFor("champs.ai");
     });
     EXPECT_TRUE(survivor.Join());
+    killed.Join();
     EXPECT_TRUE(meeting.WasTold("killed"));
 }
 

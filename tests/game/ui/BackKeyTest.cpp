@@ -10,6 +10,7 @@ struct Road {
     const char* name;
     std::vector<const char*> clicks;
     std::vector<const char*> after_each_back;  // a button that can be tapped only now
+    Edition edition = Edition::kPaid;
 };
 
 const Road kRoads[] = {
@@ -24,6 +25,7 @@ const Road kRoads[] = {
     {"CoinBox", {"menu.coin-box"}, {"menu.start"}},
     {"Attendance", {"menu.attendance"}, {"menu.start"}},
     {"Referral", {"tab.shop", "shop.friends"}, {"shop.gift", "menu.start"}},
+    {"ChampionshipCoins", {"menu.champs", "champs.coins"}, {"champs.ai", "menu.start"}, Edition::kFree},
     {"Play", {"menu.start"}, {"end.retry", "menu.start"}},
     {"SettingsInAPlay", {"menu.start", "status.settings"}, {"play.punch", "end.retry"}},
 };
@@ -31,7 +33,7 @@ const Road kRoads[] = {
 class BackKeyRoad : public testing::TestWithParam<Road> {};
 
 TEST_P(BackKeyRoad, ClosesOneThingAPress) {
-    Game game = AtMainMenu({.profile = {{"GACHA_RANDOM_USING_COUNT", 2}}});
+    Game game = AtMainMenu({.driver = {.edition = GetParam().edition}, .profile = {{"GACHA_RANDOM_USING_COUNT", 2}}});
     for (const char* button : GetParam().clicks) game.Click(button);
     game.Wait(4);
     for (const char* button : GetParam().after_each_back) {

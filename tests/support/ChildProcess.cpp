@@ -1,6 +1,7 @@
 #include "support/ChildProcess.h"
 
 #include <gtest/gtest.h>
+#include <sanitizer/lsan_interface.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,6 +25,9 @@ ChildProcess::ChildProcess(const std::function<void()>& body) {
         ADD_FAILURE() << error.what();
     }
     std::fflush(nullptr);
+#ifdef __SANITIZE_ADDRESS__
+    __lsan_do_leak_check();  // _exit would skip it
+#endif
     _exit(testing::Test::HasFailure() ? 1 : 0);
 }
 

@@ -41,6 +41,13 @@ float MustNewChance() { return static_cast<float>(Profile().GACHA_MUST_NEW_RATE(
 // Every repeat raises the rate and a new gift resets it.
 bool LastGiftWasNew() { return Profile().GACHA_MUST_NEW_RATE() < 1; }
 
+// Stored with the price, since the game may be closed while the box shakes. The status bar waits for the reveal.
+void PayForRepeat() {
+    const int before = Profile().DIAMOND();
+    Profile().AddDiamonds(KeloConfig::SHOP_GACHA_SAME_ADD_DIAMOND);
+    Ui().SetLabelDiamond(before);
+}
+
 template <class T>
 T AnyOf(const std::vector<T>& choices, T none) {
     return choices.empty() ? none : choices[Random::Int(0, static_cast<int>(choices.size()))];
@@ -127,6 +134,7 @@ void UI_MenuShop::OpenGachaProcess() {
     const std::optional<int> item = ChooseItem(kind, must_new_kind != nullptr);
     if (!item) return;
     (Profile().*kind.Item().buy)(*item, true);
+    if (!LastGiftWasNew()) PayForRepeat();
     PrepareReveal(kind.code, *item);
 
     Ui().SetTouchBlock(3, 0);
@@ -227,7 +235,7 @@ void UI_MenuShop::CelebrateNewGift() {
 void UI_MenuShop::CompensateRepeat() {
     const TD& texts = Texts();
     const int diamonds = KeloConfig::SHOP_GACHA_SAME_ADD_DIAMOND;
-    Profile().AddDiamonds(diamonds);
+    Ui().SetLabelDiamond(Profile().DIAMOND());
     PlayUiSound(KeloManagerSound::SOUND_DIAMOND);
     PlayUiSound(KeloManagerSound::SOUND_UI_SELECT_BBYOK);
     UI_PopUp::MakePopUp_OK(texts.GACHA, texts.SHOP_GACHA_SAME_ITEM_DIAMOND + "\n(" + texts.SHOP_DIAMOND + " +" +

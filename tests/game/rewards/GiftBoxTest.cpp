@@ -98,6 +98,7 @@ TEST(GiftBox, ARepeatReturnsDiamondsAndIsOnlyLentUntilTheShopIsLeft) {
     const Gift gift = Draw(game);
     EXPECT_THAT(TakePopups(game), testing::HasSubstr("(DIAMONDS +2)"));
     EXPECT_EQ(Profile().DIAMOND(), diamonds + 2);
+    EXPECT_EQ(UI_Controller::Ins()->Label_Gem->Text(), std::to_string(diamonds + 2));
     EXPECT_FALSE(game.FindButton("shop.gift-keep"));
     EXPECT_EQ(gift, Gift(kBag, Profile().CURRENT_SANDBAG_INDEX));
 

@@ -48,6 +48,22 @@ void KeepWordsWhole(PangoAttrList* list, std::string_view text) {
     }
 }
 
+// Nor should a Japanese loan word be broken, and each of those is a run of katakana.
+void KeepKatakanaWhole(PangoAttrList* list, const std::string& text) {
+    const auto is_katakana = [](const char* at) {
+        return g_utf8_get_char(at) >= 0x30a1 && g_utf8_get_char(at) <= 0x30fc;
+    };
+    for (const char* at = text.c_str(); *at;) {
+        const char* start = at;
+        while (is_katakana(at)) at = g_utf8_next_char(at);
+        if (at == start) {
+            at = g_utf8_next_char(at);
+        } else {
+            Apply(list, pango_attr_allow_breaks_new(false), start - text.data(), at - text.data());
+        }
+    }
+}
+
 void SetContent(PangoLayout* layout, const TextRequest& request) {
     PangoAttrList* list = pango_attr_list_new();
     std::string text;
@@ -60,6 +76,7 @@ void SetContent(PangoLayout* layout, const TextRequest& request) {
     pango_attr_list_insert(list, pango_attr_language_new(pango_language_from_string(language.c_str())));
     pango_attr_list_insert(list, pango_attr_insert_hyphens_new(false));
     if (language.starts_with("ko")) KeepWordsWhole(list, text);
+    if (language.starts_with("ja")) KeepKatakanaWhole(list, text);
     pango_layout_set_text(layout, text.c_str(), -1);
     pango_layout_set_attributes(layout, list);
     pango_attr_list_unref(list);

@@ -68,7 +68,8 @@ void BuildSide(UI_Attendance& panel, Node& window) {
 
     auto& special = Image(card, "special", {.sprite = "ui_card_gold", .size = kCardSize, .hidden = true});
     panel.Obj_First_Week_Reward_Info = special;
-    panel.Label_Day_Special_Reward_Title = Label(special, "special", {.at = {0, 32}, .size = 6, .box = {62, 17}});
+    Image(special, "plate", {.at = {0, 31}, .sprite = "ui_plate", .size = {62, 17}});
+    panel.Label_Day_Special_Reward_Title = Label(special, "special", {.at = {0, 31}, .size = 6, .box = {59, 16}});
     panel.styleDummyCharacter_AttendanceReward = LoneFighter(special, {0, -38}, kOrderWindows + 2, 0.75f);
 
     auto& clock = Image(window, "clock", {.at = {kSideX, -46}, .sprite = "ui_inset", .size = {68, 30}});

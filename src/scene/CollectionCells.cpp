@@ -24,8 +24,8 @@ constexpr float kCardBottom = -50;
 constexpr float kCardTop = 56;
 constexpr float kPlaceCardTop = 32;  // lower, to leave a view of the place behind it
 constexpr float kPodiumY = -24;
-constexpr float kFooterY = -39;
-constexpr Vec2 kFooterSize{69, 17};
+constexpr float kFooterY = -38;
+constexpr Vec2 kFooterSize{69, 20};
 constexpr float kPriceScale = 0.53f;  // the cell sets the width of its price in finer units
 
 constexpr int kOrderCaptions = 202;  // above the hit effects
@@ -47,14 +47,14 @@ constexpr Card kPlaceCard{"place", "ui_card", kPlaceCardTop};
 
 void BuildFooter(CollectionCell& cell, Node& captions, const Card& card, Action buy) {
     auto& owned =
-        Image(captions, "owned", {.at = {0, kFooterY}, .sprite = "ui_inset", .size = kFooterSize - Vec2{2, 4}});
+        Image(captions, "owned", {.at = {0, kFooterY}, .sprite = "ui_inset", .size = kFooterSize - Vec2{2, 6}});
     Image(owned, "check", {.sprite = "mini_check"});
 
     auto& button = Button(captions, std::string("collection.buy-") + card.kind,
                           {.at = {0, kFooterY}, .size = kFooterSize, .look = kYellow}, std::move(buy));
     cell.Button_Buy = button;
     Node& fine = Group(button, "fine", {.at = {0, 1}, .scale = kPriceScale});
-    cell.Label_Dummy_Price = button.label = Label(fine, "price", {.size = 15, .box = {72, 24}});
+    cell.Label_Dummy_Price = button.label = Label(fine, "price", {.size = 15, .box = {72, 29}});
     cell.Label_Dummy_Price->smallest_share = 0.57f;
 }
 

@@ -142,7 +142,7 @@ LabelWidget& CoachSays(Parent page, Vec2 at) {
     Node& speech = Group(page, "coach", {.at = at});
     Image(speech, "bubble", {.at = {20, 0}, .sprite = "ui_bubble_dark", .size = {164, 40}});
     Image(speech, "tail", {.at = {-63, 0}, .sprite = "ui_bubble_dark_tail"}).GetNode().rotation.z = -90;
-    Image(speech, "portrait", {.at = {-86, 0}, .sprite = "character_icon_019"});
+    Image(speech, "portrait", {.at = {-86, 0}, .sprite = "character_icon_019"}).GetNode().scale.x = -1;
     return Label(speech, "guide", {.at = {20, 0}, .box = {154, 35}});
 }
 

@@ -25,8 +25,9 @@ void BuildFigures(UI_Controller& ui) {
     ui.UI_PLAY_TAB_PLAYING_TOP = Slider(ui, "figures", kOrderHud, UI_Controller::TARGET_POS_TOP);
     Node& top = PixelSpace(*ui.UI_PLAY_TAB_PLAYING_TOP);
     const auto figure = [&](const std::string& name, float y, float size, Color color) -> LabelWidget& {
-        return Label(top, name, {.at = {-136, y}, .size = size, .box = {60, 0}, .align = Align::kLeft, .color = color});
+        return Label(top, name, {.at = {-136, y}, .size = size, .box = {56, 0}, .align = Align::kLeft, .color = color});
     };
+    Image(top, "figures plate", {.at = {-108, 57.5f}, .sprite = "ui_plate", .size = {62, 29}});
     ui.Hit_Player_Own = figure("hits", 66, 10, kGoldText);
     ui.Score_Player_Own = figure("score", 56, kSmall, kWhite);
     ui.Max_Combo_Player_Own = figure("combo", 48, kSmall, kWhite);
@@ -165,7 +166,7 @@ void BuildTrackTexts(UI_Controller& ui) {
     ui.uiComboEffect_Rapid->Label_Combo_Number->color = Color::Hex(0x7df4ff);
     ui.Label_Next_Position =
         Label(PixelSpace(*ui.Obj_Playing), "next position",
-              {.at = {0, -9}, .size = kTiny, .box = {38, 16}, .color = kGreenText, .hidden = true});
+              {.at = {0, -19}, .size = kTiny, .box = {38, 16}, .color = kGreenText, .hidden = true});
 
     CS_ManagerLanguage::ins()->Label_Play_Rapid_Text = ui.uiComboEffect_Rapid->Label_Combo_Number;
     CS_ManagerLanguage::ins()->Label_Player_Next_Position = ui.Label_Next_Position;

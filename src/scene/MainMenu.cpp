@@ -21,10 +21,8 @@ void BuildTabs(UI_Controller& ui) {
     ui.UI_MENU_BASE = Slider(ui, "tabs", kOrderBars);
     Grid& row = Row(PixelSpace(*ui.UI_MENU_BASE), "row", {0, kDeckY - 1}, 69);
     const auto tab = [&](const std::string& id, std::string_view icon, void (UI_Controller::*show)()) -> ButtonWidget& {
-        auto& button = Button(row, id, {.size = {67, 28}, .look = kGray, .icon = icon, .caption = true, .text_size = 7},
-                              {&ui, show});
-        button.label->wrap = false;  // Japanese would break inside its one word.
-        return button;
+        return Button(row, id, {.size = {67, 28}, .look = kGray, .icon = icon, .caption = true, .text_size = 7},
+                      {&ui, show});
     };
     auto& player = tab("tab.player", "big_player", &UI_Controller::Show_UI_Player);
     auto& collection = tab("tab.collection", "big_wardrobe", &UI_Controller::Show_UI_Style);

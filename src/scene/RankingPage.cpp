@@ -36,6 +36,9 @@ void BuildOwnRow(UI_Ranking_Page& page, Node& view) {
 void BuildList(UI_Ranking_Page& page, Node& view) {
     const Vec2 size{kRow.x + 2, kRow.y * 7 + 2};
     Image(view, "well", {.at = kListCentre, .sprite = "ui_inset", .size = size});
+    for (const float line : {-2.0f, 0.0f, 2.0f})
+        Image(view, "stripe",
+              {.at = kListCentre + Vec2{0, kRow.y * line}, .size = kRow, .color = kBlack.WithAlpha(0.2f)});
     page.Grid_Ranking = Group(view, "rows", {.at = kListCentre + Vec2{0, kRow.y * 3}}).Add<Grid>();
     page.Grid_Ranking->vertical = true;
     page.Grid_Ranking->cell = kRow;

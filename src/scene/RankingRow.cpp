@@ -8,7 +8,7 @@ constexpr float kPortraitAspect = 1.75f;
 constexpr float kMargin = 4;
 constexpr float kRankWidth = 14;
 constexpr float kScoreWidth = 21;
-constexpr float kWordWidth = 20;
+constexpr float kWordWidth = 31;
 constexpr float kPercentWidth = 23;
 
 LabelWidget& Note(UI_Ranking_Column& row, std::string name, float right, float width) {
@@ -51,6 +51,7 @@ UI_Ranking_Column& BuildRankingRow(Node& node, const RankingRowStyle& style) {
         row.Label_Ranking_Tier_Grade = Label(row, "grade", {.at = {tier_x + 5, -3.5f}, .size = 5});
         row.Label_Ranking_Score_Type = Note(row, "score type", from_right(kWordWidth), kWordWidth);
         row.Label_Ranking_Score_Percent = Note(row, "percent", from_right(kPercentWidth), kPercentWidth);
+        row.Label_Ranking_Score_Percent->color = kGreenText;
     }
     row.Label_Ranking_Nickname = Label(row, "ranked player",
                                        {.at = {left + 1, 0},

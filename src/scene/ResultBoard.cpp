@@ -111,9 +111,9 @@ void BuildMatchResult(Board& board) {
     board.Obj_ResultPanel_Champs = panel;
     board.Sprite_Champs_BG =
         Image(panel, "back", {.at = {0, 34}, .sprite = "ui_window_gold", .size = {176, 86}, .pivot = {0.5f, 1}});
-    board.Obj_Champs_KO = Image(panel, "knockout", {.at = {0, 47}, .sprite = "word_ko"});
-    board.Obj_Champs_Win = Image(panel, "win", {.at = {0, 47}, .sprite = "word_win"});
-    board.Obj_Champs_Lose = Image(panel, "lose", {.at = {0, 47}, .sprite = "word_lose"});
+    board.Obj_Champs_KO = Image(panel, "knockout", {.at = {0, 43}, .sprite = "word_ko"});
+    board.Obj_Champs_Win = Image(panel, "win", {.at = {0, 43}, .sprite = "word_win"});
+    board.Obj_Champs_Lose = Image(panel, "lose", {.at = {0, 43}, .sprite = "word_lose"});
 
     board.Sprite_Champs_Tier_Icon = Image(panel, "tier", {.at = {-60, 8}, .sprite = "rank_tier_1_6"});
     board.Label_Champs_Tier_No = Label(panel, "grade", {.at = {-60, -24}, .size = kHuge, .color = kGoldText});

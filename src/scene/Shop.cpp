@@ -64,9 +64,9 @@ void BuildCard(Shop& shop, const Card& row) {
                             .align = Align::kLeft});
 
     Image(head, "owned", {.at = {19, -7}, .sprite = "icon_check"});
-    auto& tag = Image(head, "price", {.at = {19, -7}, .sprite = kDark, .size = {42, 18}});
+    auto& tag = Image(head, "price", {.at = {19, -7}, .sprite = kYellow, .size = {42, 18}});
     shop.*row.price = Label(tag, "price", {.at = {0, 1}, .size = 7, .box = {38, 16}});
-    auto& sale = Image(tag, "sale", {.at = {-52, 19}, .sprite = "ui_badge", .size = {22, 10}});
+    auto& sale = Image(tag, "sale", {.at = {-53, 21}, .sprite = "ui_badge", .size = {22, 10}});
     shop.*row.discount = Label(sale, "discount", {.size = kSmall, .box = {19, 0}});
     if (row.price_tag) shop.*row.price_tag = tag;
 }
@@ -81,7 +81,8 @@ void BuildPacks(Shop& shop) {
         auto& pack = Button(shelf, "shop.diamonds-" + number, {.at = at, .size = {41, 49}, .look = "ui_card"},
                             {&shop, kPacks[i].purchase});
         Image(pack, "picture", {.at = {0, 8}, .sprite = picture});
-        shop.*kPacks[i].amount = Label(pack, "amount", {.at = {0, -6}, .box = {36, 0}});
+        Image(pack, "plate", {.at = {0, -6}, .sprite = "ui_plate", .size = {37, 10}});
+        shop.*kPacks[i].amount = Label(pack, "amount", {.at = {0, -6}, .box = {35, 0}});
         auto& tag = Image(pack, "price", {.at = {0, -16.5f}, .sprite = kGreen, .size = {37, 12}});
         shop.*kPacks[i].price = Label(tag, "price", {.at = {0, 1}, .size = kSmall, .box = {33, 0}});
     }

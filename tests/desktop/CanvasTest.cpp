@@ -131,6 +131,7 @@ TEST_P(CanvasTest, GivesEachRegionItsOwnGlyphs) {
 TEST_P(CanvasTest, BreaksLinesBetweenWords) {
     const std::tuple<const char*, const char*, int> kLines[] = {{"en", "Punch the bag", 3},
                                                                 {"ko", "샌드백을 치세요", 2},
+                                                                {"ja", "サンドバッグを打つ", 4},
                                                                 {"th", "ต่อยกระสอบทราย", 2},
                                                                 {"zh-Hans", "击打沙袋", 4}};
     for (const auto& [language, sample, lines] : kLines) {

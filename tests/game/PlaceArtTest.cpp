@@ -60,6 +60,26 @@ TEST(PlaceArt, TheSharkTurnsRoundAndPassesBehindTheWave) {
     EXPECT_EQ(Scene::Root().FindChild("0_wave")->GetInChildren<Sprite>()->sorting_order, -43);
 }
 
+TEST(PlaceArt, TheSceneryHasNoHoles) {
+    constexpr int kLeft = -140, kWidth = 280, kHeight = 146;  // what the frame leaves in view, from the top
+    const Game game = AtMainMenu();
+    for (int index = 0; index < DB_Place::kCount; ++index) {
+        std::vector<bool> covered(kWidth * kHeight);
+        const std::string sheet = PlaceController::kTemplateFolder + DB_Place::PrefabName(index);
+        for (const SpriteClip& layer : Assets::LoadLibrary(sheet)->clips) {
+            if (!layer.name.starts_with("0_")) continue;
+            const SpriteFrame& frame = *layer.frames.front().sprite;
+            const std::vector<Color> pixels = frame.ReadPixels();
+            const int width = RoundToInt(frame.rect.w), bottom = RoundToInt(frame.rect.h - frame.pivot.y) - 1;
+            for (int i = 0; i < std::ssize(pixels); ++i) {
+                const int x = i % width - RoundToInt(frame.pivot.x) - kLeft, y = bottom - i / width;
+                if (pixels[i].a == 1 && x >= 0 && x < kWidth && y >= 0 && y < kHeight) covered[y * kWidth + x] = true;
+            }
+        }
+        EXPECT_EQ(std::ranges::count(covered, false), 0) << sheet;
+    }
+}
+
 TEST(PlaceArt, TheDroneWarnsOnEveryRound) {
     Game game = AtMainMenu();
     auto& drone = ShowDecoration<FieldObject_014_Drone>(kRio);

@@ -5,6 +5,7 @@
 #include "game/ui/UI_Controller.h"
 #include "platform/Audio.h"
 #include "support/Game.h"
+#include "support/Proofreading.h"
 
 namespace {
 
@@ -74,9 +75,7 @@ TEST(SettingsScreen, ALanguageTakesEffectAtOnceAndFitsEverywhere) {
         EXPECT_EQ(Prefs::GetInt("GAME_LANGUAGE"), code);
         EXPECT_EQ(Caption(game, "settings.language"), KeloSetting::LanguageName(code));
         EXPECT_EQ(Caption(game, "settings.cloud-save"), TD::Ins()->SAVE);
-        for (const SeenLabel& label : game.Labels()) {
-            EXPECT_FALSE(label.name.starts_with("settings.") && label.clipped) << label.text;
-        }
+        Proofread(game);
     }
 }
 

@@ -32,8 +32,8 @@ UI_ComboEffect& TakeNext(const NumberPool& pool, int& next, int size) {
     return number;
 }
 
-void ShowFigure(LabelWidget& label, const std::string& caption, int figure) {
-    label.SetText(caption + "  " + std::to_string(figure));
+void ShowFigure(LabelWidget& label, std::string TextFields::*caption, int figure) {
+    label.source = [caption, figure] { return Texts().*caption + "  " + std::to_string(figure); };
 }
 
 }  // namespace
@@ -58,12 +58,12 @@ void UI_Controller::ShowRapidEffect(Vec3 POS) {
     uiComboEffect_Rapid->ShowComboEffectNumber(POS, UI_ComboEffect::kKeepText, 0, std::nullopt);
 }
 
-void UI_Controller::SetPlayerScore(int SCORE) { ShowFigure(*Score_Player_Own, Texts().PLAY_SCORE, SCORE); }
+void UI_Controller::SetPlayerScore(int SCORE) { ShowFigure(*Score_Player_Own, &TD::PLAY_SCORE, SCORE); }
 
-void UI_Controller::SetPlayerHit(int HIT) { ShowFigure(*Hit_Player_Own, Texts().PLAY_HIT, HIT); }
+void UI_Controller::SetPlayerHit(int HIT) { ShowFigure(*Hit_Player_Own, &TD::PLAY_HIT, HIT); }
 
 void UI_Controller::SetPlayerMaxCombo(int MAX_COMBO) {
-    ShowFigure(*Max_Combo_Player_Own, Texts().PLAY_MAX_COMBO, MAX_COMBO);
+    ShowFigure(*Max_Combo_Player_Own, &TD::PLAY_MAX_COMBO, MAX_COMBO);
 }
 
 void UI_Controller::SetPlayerCoinThisStage(int COIN_THIS_STAGE) {

@@ -39,6 +39,14 @@ void UI_PlayEndBoard::OnStart() {
     DismissButton_QuestGetReward();
 }
 
+// The settings can be opened over the board.
+void UI_PlayEndBoard::OnFrame() {
+    if (std::exchange(language_code_, TD::LANGUAGE_CODE) == TD::LANGUAGE_CODE) return;
+    if (Ui().iTab_Play == UI_Controller::TAB_PLAY_PLAYING_DIE && Obj_ResultPanel_Normal->IsActive())
+        FillForMode(Play().PLAY_MODE);
+    if (Obj_ResultPanel_Champs->IsActive()) CaptionMatch();
+}
+
 void UI_PlayEndBoard::ShowEndScore_Normal() {
     Obj_ResultPanel_Champs->SetActive(false);
     Obj_ResultPanel_Normal->SetActive(true);
@@ -53,6 +61,7 @@ void UI_PlayEndBoard::ShowEndScore_Normal() {
     tweenPosition_Current_Record->Restart();
 
     const Marks marks = FillForMode(Play().PLAY_MODE);
+    ShowThumbUP();
     SlideIn(*tweenPosition_New_Record_Hit, marks.first, kUpperMark);
     SlideIn(*tweenPosition_New_Record_MaxCombot, marks.second, marks.first ? kLowerMark : kUpperMark);
     if (marks.first) Ui().Show_GuildRankingPage();
@@ -85,7 +94,6 @@ UI_PlayEndBoard::Marks UI_PlayEndBoard::FillBasic() {
 
     const Marks marks{profile.HIT_TOP_NEW_RECORD, profile.MAX_COMBO_TOP_NEW_RECORD};
     isThumbUp = (marks.first || marks.second) && profile.HIT_TOP() > kHitsForThumbUp;
-    ShowThumbUP();
     return marks;
 }
 

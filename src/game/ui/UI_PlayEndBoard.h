@@ -30,6 +30,7 @@ public:
     void DismissButton_QuestGetReward();
 
     void OnStart() override;
+    void OnFrame() override;
 
     Handle<TweenAlpha> tweenAlpha_Back_Shadow;
     Handle<Node> objButton_Famousness, objButton_FamousnessLighting;
@@ -82,6 +83,9 @@ private:
 
     void FillLadderMatch(bool won);
     void FillFriendlyMatch();
-    void ShowStanding(int icon, const std::string& title, int wins);
+    void ShowStanding(int icon, int wins);
     void ShowLadderRows(bool shown);
+    void CaptionMatch();
+
+    int language_code_ = -1;
 };

@@ -41,39 +41,45 @@ void UI_PlayEndBoard::ShowEndScore_Champs(int CHAMPS_TYPE, int DIE_PLAYER_ORDER,
         case SC_PlayController::PLAY_TYPE_3_CHAMPS_REAL: FillLadderMatch(won); break;
         case SC_PlayController::PLAY_TYPE_4_CHAMPS_FRIENDLY: FillFriendlyMatch(); break;
     }
+    CaptionMatch();
     Grid_PvP_Result_Info->Reposition();
+}
+
+void UI_PlayEndBoard::CaptionMatch() {
+    const TD& td = Texts();
+    const bool on_ladder = Label_Champs_Point->IsActive();
+    Label_Champs_Tier_Text->SetText(on_ladder ? Tier::Title(Profile().CHAMPS_TIER(), Profile().CHAMPS_TIER_GRADE())
+                                              : td.CHAMPS_FRIENDLY);
+    Label_Champs_Win->SetText(td.CHAMPS_WIN);
+    Label_Champs_Winning_Streak->SetText(td.CHAMPS_WINNING_STREAK);
+    Label_Champs_Point->SetText(td.CHAMPS_LADDER_POINT);
+    Label_Champs_Ranking->SetText(td.CHAMPS_RANKING);
 }
 
 void UI_PlayEndBoard::FillLadderMatch(bool won) {
     auto& profile = Profile();
-    const TD& td = Texts();
     if (won) profile.SetCHAMPS_WINNING_STREAK(++profile.TOTAL_CHAMPS_WINNING_STREAK_BEFORE_WIN_CHECK);
 
     const int tier = profile.CHAMPS_TIER(), grade = profile.CHAMPS_TIER_GRADE();
-    ShowStanding(tier, Tier::Title(tier, grade), profile.TOTAL_CHAMPS_AI_WIN());
+    ShowStanding(tier, profile.TOTAL_CHAMPS_AI_WIN());
     ShowLadderRows(true);
     Label_Champs_Tier_No->SetText(Tier::Numeral(grade));
-    Label_Champs_Point->SetText(td.CHAMPS_LADDER_POINT);
     Label_Champs_Point_Val->SetText(PointsText(profile.CHAMPS_LADDER_POINT(), profile.CHAMPS_LADDER_POINT_DIFF));
-    Label_Champs_Ranking->SetText(td.CHAMPS_RANKING);
     Label_Champs_Ranking_Val->SetText("[55FF55]" + std::to_string(profile.CHAMPS_RANKING));
     Obj_Winning_Streak->SetActive(profile.CHAMPS_WINNING_STREAK() > 0);
-    Label_Champs_Winning_Streak->SetText(td.CHAMPS_WINNING_STREAK);
     Label_Champs_Winning_Streak_Val->SetText(std::to_string(profile.CHAMPS_WINNING_STREAK()));
     UI_MenuChamps::Ins()->RefreshChampsLadderPoint();
 }
 
 void UI_PlayEndBoard::FillFriendlyMatch() {
-    ShowStanding(1, Texts().CHAMPS_FRIENDLY, Profile().TOTAL_CHAMPS_FRIENDLY_WIN());
+    ShowStanding(1, Profile().TOTAL_CHAMPS_FRIENDLY_WIN());
     ShowLadderRows(false);
     Obj_Winning_Streak->SetActive(false);
 }
 
-void UI_PlayEndBoard::ShowStanding(int icon, const std::string& title, int wins) {
+void UI_PlayEndBoard::ShowStanding(int icon, int wins) {
     Sprite_Champs_Tier_Icon->SetSprite(Tier::Icon(Tier::kLargeIcon, icon));
     Sprite_Champs_Tier_Icon->UseNativeSize();
-    Label_Champs_Tier_Text->SetText(title);
-    Label_Champs_Win->SetText(Texts().CHAMPS_WIN);
     Label_Champs_Win_Val->SetText(std::to_string(wins));
 }
 

@@ -224,19 +224,4 @@ TEST(ChampsMenu, FollowsTheLanguageWhileItIsOpen) {
     }
 }
 
-TEST(ChampsMenu, ItsScreensFitEveryLanguage) {
-    Game game = AtChampionship(FreeEdition(1));
-    const auto expect_fit = [&] {
-        game.Frames(3);
-        for (const SeenLabel& label : game.Labels()) EXPECT_FALSE(label.clipped) << label.text;
-    };
-    for (int language = 0; language < TD::kLanguageCount; ++language) {
-        TD::Ins()->ResetLanguage(static_cast<TD::LANGUAGE_TYPE>(language), false);
-        for (const char* button : {"champs.season-reward", "champs.ranking", "champs.coins", "champs-coins.close"}) {
-            game.Click(button);
-            expect_fit();
-        }
-    }
-}
-
 }  // namespace

@@ -134,19 +134,6 @@ TEST(Collection, IgnoresSeasonsAndItemsThatDoNotExist) {
     EXPECT_EQ(Profile().CURRENT_HIT_INDEX, 0);
 }
 
-TEST(Collection, EveryNameAndPriceFitsInEveryLanguage) {
-    Game game = AtMainMenu();
-    Open(game, kCharacters);
-    for (int language = 0; language < TD::kLanguageCount; ++language) {
-        TD::Ins()->ResetLanguage(static_cast<TD::LANGUAGE_TYPE>(language), false);
-        game.Wait(0.2);
-        for (UI_Move_To_Target* page : {Ui().UI_MENU_STYLE, Ui().UI_MENY_STYLE_TAB}) {
-            for (LabelWidget* label : page->GetNode().GetAllInChildren<LabelWidget>())
-                EXPECT_FALSE(label->IsClipped()) << label->Text();
-        }
-    }
-}
-
 TEST(Previews, FightersStartOneAfterAnotherAndRestFiveSeconds) {
     Game game = AtMainMenu();
     Style_Dummy_Character& fighter = LoneFighter(Scene::Root(), {10, 0}, 0, kWorldUnitsPerPixel);

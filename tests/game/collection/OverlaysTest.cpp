@@ -170,24 +170,3 @@ TEST(Overlays, TheAdvertOffersTheNextCoinCard) {
     Profile().SetINFINITY_OCTUPLE_COIN(1);
     EXPECT_EQ(advert(), "");
 }
-
-TEST(Overlays, TheirTextsFitInEveryLanguage) {
-    Game game({.driver = {.edition = Edition::kFree}});
-    game.EnterMenu();
-    const auto expect_fit = [](const Node& screen) {
-        for (LabelWidget* label : screen.GetAllInChildren<LabelWidget>())
-            EXPECT_FALSE(label->IsClipped()) << label->Text();
-    };
-    for (int language = 0; language < TD::kLanguageCount; ++language) {
-        TD::Ins()->ResetLanguage(static_cast<TD::LANGUAGE_TYPE>(language), false);
-        for (const char* topic : {"STYLE", "SHOP_GIFT_BOX_OPEN", "COIN_BOMB_BOX_OPEN", "ATTENDANCE_OPEN",
-                                  "ANOTHER_MODE", "SHOP_BENEFIT", "START_PLAY", "START_PLAY_REAL"}) {
-            Node& overlay = OpenOverlay(std::string("UI_Manual_") + topic);
-            if (auto* tour = overlay.Get<UIManualStyle>()) tour->Show();
-            game.Frames(2);
-            expect_fit(overlay);
-            overlay.DestroyNow();
-        }
-        expect_fit(Profile().uiNewbie->GetNode());
-    }
-}

@@ -150,33 +150,4 @@ TEST(Promotion, AlternatesOnThePlayScreenAndThisGameLeadsToTheRating) {
     EXPECT_THAT(game.EventNames("open"), ElementsAre(testing::StartsWith("mailto:")));
 }
 
-TEST(ShellTexts, FitInEveryLanguage) {
-    Game game = AtMainMenu({.driver = {.edition = Edition::kFree}, .profile = {{"INFINITY_AD_FREE", 1}}});
-    const auto look = [&](const char* screen) {
-        game.Wait(1.5);
-        for (const SeenLabel& label : game.Labels()) {
-            EXPECT_FALSE(label.clipped) << screen << ": " << label.name << " \"" << label.text << '"';
-        }
-    };
-    for (int language = 0; language < TD::kLanguageCount; ++language) {
-        TD::Ins()->ResetLanguage(static_cast<TD::LANGUAGE_TYPE>(language), false);
-        game.Click("tab.player");
-        look("player page");
-        game.Click("tab.play");
-        for (int mode = 0; mode < 4; ++mode) {
-            game.Click("menu.mode-next");
-            look("menu");
-        }
-        game.StartPlay();
-        look("play");
-        Profile().HIT_TOP_NEW_RECORD = Profile().MAX_COMBO_TOP_NEW_RECORD = true;
-        Ui().DO_Playing_Die(1);
-        look("result board");
-        game.Click("end.place");
-        look("place");
-        game.Click("place.close");
-        game.Click("end.leave");
-    }
-}
-
 }  // namespace

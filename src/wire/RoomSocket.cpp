@@ -9,9 +9,11 @@
 namespace wire {
 namespace {
 
-// A silent peer is given up after a time between these.
+// A silent peer is given up after the first of these on a quick line, and after the second on a slow one. The
+// library looks only when it would resend, which can take twice as long: a match waits 30 s for its opponent.
 constexpr enet_uint32 kLeastSilenceMs = 4000;
-constexpr enet_uint32 kMostSilenceMs = 6000;
+constexpr enet_uint32 kMostSilenceMs = 10000;
+constexpr enet_uint32 kMostConnectingMs = 6000;
 
 // The library would let every peer claim 32 MB.
 constexpr size_t kMostBytesHeld = 256 * 1024;
@@ -29,7 +31,7 @@ std::optional<ENetAddress> Resolve(const RoomAddress& address) {
     return resolved;
 }
 
-void LimitSilence(ENetPeer* peer) { enet_peer_timeout(peer, 0, kLeastSilenceMs, kMostSilenceMs); }
+void LimitSilence(ENetPeer* peer, enet_uint32 most_ms) { enet_peer_timeout(peer, 0, kLeastSilenceMs, most_ms); }
 
 }  // namespace
 
@@ -64,7 +66,7 @@ bool RoomSocket::HasPeers() const {
 RoomSocket::Peer RoomSocket::Connect(const RoomAddress& address) {
     const auto resolved = Resolve(address);
     ENetPeer* peer = resolved ? enet_host_connect(host_, &*resolved, 1, 0) : nullptr;
-    if (peer) LimitSilence(peer);
+    if (peer) LimitSilence(peer, kMostConnectingMs);
     return peer;
 }
 
@@ -86,7 +88,7 @@ std::optional<RoomSocket::Event> RoomSocket::NextEvent(std::chrono::milliseconds
     if (enet_host_service(host_, &event, static_cast<enet_uint32>(patience.count())) <= 0) return std::nullopt;
     if (event.type == ENET_EVENT_TYPE_DISCONNECT) return Event{Event::Kind::kDisconnected, event.peer};
     if (event.type == ENET_EVENT_TYPE_CONNECT) {
-        LimitSilence(event.peer);
+        LimitSilence(event.peer, kMostSilenceMs);
         return Event{Event::Kind::kConnected, event.peer};
     }
     std::string bytes(event.packet->data, event.packet->data + event.packet->dataLength);

@@ -25,7 +25,8 @@ constexpr Haunt kHaunts[] = {
     {"menu.start", "end.retry", "end.quest", "quest.", "play-time."},
     {"menu.champs", "champs", "end.retry"},
     {"menu.champs", "champs.ai", "champs.random", "end.retry"},
-    {"tab.collection", "collection.", "command."},
+    {"tab.collection", "collection."},
+    {"tab.collection", "collection.hits", "collection.buy-hit-8", "command."},  // its price is a command
     {"tab.shop", "shop.gift"},
 };
 

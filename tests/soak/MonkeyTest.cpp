@@ -27,6 +27,8 @@ struct Player {
         if (standing() != kRich) return setup;
         setup.profile = {{"USER_COIN", 50'000},          {"USER_DIAMOND", 5'000}, {"HIT_TOP", 120},
                          {"MODE_JABJAB_HIT_TOP_V3", 40}, {"TOTAL_HIT", 9'000},    {"GACHA_RANDOM_USING_COUNT", 6}};
+        // The Collection opens at the current item, and this one's neighbour is won on the command pad.
+        setup.profile.insert({{"COLLECTION_HIT_01", "1000000001"}, {"CURRENT_HIT_INDEX", 9}});
         return setup;
     }
 

@@ -1,9 +1,13 @@
 #pragma once
 
-#include "support/Game.h"
+#include "Plays.h"
 
 // A process holds one game, so the benchmarks take turns with it. Each leaves it on the main menu.
 inline Game& TheGame() {
-    static Game game = AtMainMenu({.profile = {{"HIT_TOP", 5000}, {"MODE_JABJAB_HIT_TOP_V3", 5000}}});
+    static Game game = [] {
+        Game champion = Champion();
+        champion.EnterMenu();
+        return champion;
+    }();
     return game;
 }

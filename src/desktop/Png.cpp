@@ -8,7 +8,8 @@ Pixels ReadPng(const std::filesystem::path& file) {
     image.format = PNG_FORMAT_RGBA;
     Pixels pixels{static_cast<int>(image.width), static_cast<int>(image.height)};
     pixels.rgba.resize(size_t{image.width} * image.height * 4);
-    return png_image_finish_read(&image, nullptr, pixels.rgba.data(), 0, nullptr) ? pixels : Pixels{};
+    if (!png_image_finish_read(&image, nullptr, pixels.rgba.data(), 0, nullptr)) return {};
+    return pixels;
 }
 
 bool WritePng(const std::filesystem::path& file, const Pixels& pixels) {

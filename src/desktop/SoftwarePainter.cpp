@@ -7,11 +7,8 @@
 
 namespace {
 
-using Argb = uint32_t;
 using Row = std::span<Argb>;
 
-constexpr Argb kOpaqueWhite = 0xffffffff;
-constexpr Argb kEvenBytes = 0x00ff00ff;
 // Texture coordinates step in fixed point.
 constexpr int kFractionBits = 16;
 constexpr double kOne = 1 << kFractionBits;
@@ -22,38 +19,23 @@ struct SoftwareTexture final : Texture {
     std::vector<Argb> texels;
 };
 
-Argb Pack(Argb r, Argb g, Argb b, Argb a) { return a << 24 | r << 16 | g << 8 | b; }
-
-// `share` of `to` is 0 to 256. Two channels at a time.
-Argb Mix(Argb from, Argb to, Argb share) {
-    const auto even = [share](Argb a, Argb b) { return (a & kEvenBytes) * (256 - share) + (b & kEvenBytes) * share; };
-    return (even(from, to) >> 8 & kEvenBytes) | (even(from >> 8, to >> 8) & ~kEvenBytes);
-}
-
-Argb ShareOf(Argb color) { return (color >> 24) + (color >> 31); }
-
-Argb Multiply(Argb a, Argb b) {
-    const auto channel = [=](int shift) { return ((a >> shift & 255) * (b >> shift & 255) + 255) >> 8 << shift; };
-    return channel(0) | channel(8) | channel(16) | channel(24);
-}
-
-Argb AddSaturating(Argb a, Argb b) {
-    const auto channel = [=](int shift) { return std::min((a >> shift & 255) + (b >> shift & 255), 255u) << shift; };
-    return channel(0) | channel(8) | channel(16);
-}
-
 // One coordinate of the unit square that a quad is an image of, as a function of the output's pixel.
 struct Gradient {
     double At(int x, int y) const { return (x + 0.5 - origin.x) * per_x + (y + 0.5 - origin.y) * per_y; }
 
+    // Where it does not change along a row. Of two quads that meet on a row's centre, the lower one has it.
+    bool HoldsRow(int y) const {
+        const double at = At(0, y);
+        return per_y > 0 ? at >= 0 && at < 1 : at > 0 && at <= 1;
+    }
+
     // Narrows the columns [left, right) of a row to those where the coordinate is within 0 to 1.
     void Narrow(int y, int& left, int& right) const {
-        const double at_zero = At(0, y);
         if (per_x == 0) {
-            // Of two quads that meet on a row's centre, the lower one has it.
-            if (per_y > 0 ? at_zero < 0 || at_zero >= 1 : at_zero <= 0 || at_zero > 1) right = left;
+            if (!HoldsRow(y)) right = left;
             return;
         }
+        const double at_zero = At(0, y);
         const auto [first, last] = std::minmax({-at_zero / per_x, (1 - at_zero) / per_x});
         left = std::max(left, TruncateToInt(std::ceil(first)));
         right = std::min(right, TruncateToInt(std::ceil(last)));
@@ -76,14 +58,20 @@ struct Walk {
     int64_t at, step, first, last;
 };
 
+void FindStretches(Walk u, int width, std::vector<PixelRow::Stretch>& stretches) {
+    stretches.clear();
+    for (int x = 0; x < width; ++x, u.at += u.step) {
+        const auto texel = static_cast<int>(u.Texel());
+        if (stretches.empty() || stretches.back().texel != texel) stretches.push_back({texel});
+        stretches.back().end = x + 1;
+    }
+}
+
 void SampleNearest(const SoftwareTexture& texture, Walk u, Walk v, Row row) {
-    const Argb* line = &texture.texels[v.Texel() * texture.width];
     for (Argb& sample : row) {
-        sample = line[u.Texel()];
+        sample = texture.texels[v.Texel() * texture.width + u.Texel()];
         u.at += u.step;
-        if (v.step == 0) continue;
         v.at += v.step;
-        line = &texture.texels[v.Texel() * texture.width];
     }
 }
 
@@ -103,45 +91,27 @@ void SampleLinear(const SoftwareTexture& texture, Walk u, Walk v, Row row) {
     }
 }
 
-void Compose(Row samples, Blend blend, Argb* out) {
-    if (blend == Blend::kAdditive) {
-        for (size_t i = 0; i < samples.size(); ++i)
-            out[i] = AddSaturating(out[i], Mix(0, samples[i], ShareOf(samples[i])));
-    } else {
-        for (size_t i = 0; i < samples.size(); ++i) out[i] = Mix(out[i], samples[i], ShareOf(samples[i]));
-    }
+bool CanPaintOn(const SDL_Surface& surface) {
+    return surface.format->format == SDL_PIXELFORMAT_RGB888 && surface.pitch == surface.w * 4;
 }
 
-// Fills a row of the output's width with what a quad shows there.
-class Sampler {
-public:
-    Sampler(const SoftwareTexture* texture, const Quad& quad)
-        : texture_(texture),
-          source_(quad.source),
-          tint_(Pack(ToByte(quad.color.r), ToByte(quad.color.g), ToByte(quad.color.b), ToByte(quad.color.a))) {}
-
-    void Fill(const Gradient& across, const Gradient& down, int x, int y, Row row) {
-        if (!texture_) return std::fill(row.begin(), row.end(), tint_);
-        const Walk u(source_.x, source_.w, texture_->width, across.At(x, y), across.per_x);
-        const Walk v(source_.y, source_.h, texture_->height, down.At(x, y), down.per_x);
-        const bool one_to_one = std::abs(static_cast<double>(u.step) - kOne) < 8 && v.step == 0;
-        const bool linear = texture_->filter == Painter::Filter::kLinear && !one_to_one;
-        // An enlarged upright sprite repeats each of its rows.
-        const bool upright = !linear && across.per_y == 0 && down.per_x == 0;
-        if (upright && std::exchange(line_in_row_, v.Texel()) == v.Texel()) return;
-        linear ? SampleLinear(*texture_, u, v, row) : SampleNearest(*texture_, u, v, row);
-        if (tint_ == kOpaqueWhite) return;
-        for (Argb& sample : row) sample = Multiply(sample, tint_);
-    }
-
-private:
-    const SoftwareTexture* texture_;
-    Rect source_;
-    Argb tint_;
-    int64_t line_in_row_ = -1;
-};
-
 }  // namespace
+
+// A quad, ready to be walked over.
+struct SoftwarePainter::Shape {
+    Walk Across(int x, int y) const { return {source.x, source.w, texture->width, across.At(x, y), across.per_x}; }
+    Walk Down(int x, int y) const { return {source.y, source.h, texture->height, down.At(x, y), down.per_x}; }
+    bool IsUpright() const { return across.per_y == 0 && down.per_x == 0; }
+    bool IsOneToOne() const { return down.per_x == 0 && std::abs(across.per_x * source.w - 1) * kOne < 8; }
+    bool IsFiltered() const { return texture && texture->filter == Filter::kLinear && !IsOneToOne(); }
+
+    const SoftwareTexture* texture;
+    Rect source;
+    Argb tint;
+    Blend blend;
+    Gradient across, down;
+    int top, bottom;  // the rows that it may touch
+};
 
 std::unique_ptr<Texture> SoftwarePainter::MakeTexture(const Pixels& pixels, Filter filter) {
     auto texture = std::make_unique<SoftwareTexture>();
@@ -157,29 +127,72 @@ std::unique_ptr<Texture> SoftwarePainter::MakeTexture(const Pixels& pixels, Filt
 }
 
 void SoftwarePainter::Clear() {
-    if (const SDL_Surface* surface = window_ ? SDL_GetWindowSurface(window_) : nullptr) {
-        size_ = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
-    }
-    output_.assign(static_cast<size_t>(Width()) * Height(), 0);
-    row_.resize(Width());
+    surface_ = window_ ? SDL_GetWindowSurface(window_) : nullptr;
+    if (surface_) size_ = {static_cast<float>(surface_->w), static_cast<float>(surface_->h)};
+    const size_t count = static_cast<size_t>(Width()) * Height();
+    const bool direct = surface_ && CanPaintOn(*surface_);
+    memory_.resize(direct ? 0 : count);
+    output_ = direct ? Row(static_cast<Argb*>(surface_->pixels), count) : Row(memory_);
+    std::ranges::fill(output_, 0);
 }
 
 void SoftwarePainter::Put(const Texture* texture, const Quad& quad) {
     const Vec2 origin = quad.corners[0], x_axis = quad.corners[1] - origin, y_axis = quad.corners[3] - origin;
     const double area = double{x_axis.x} * y_axis.y - double{x_axis.y} * y_axis.x;
     if (!std::isnormal(area)) return;
-    const Gradient across{origin, y_axis.y / area, -y_axis.x / area}, down{origin, -x_axis.y / area, x_axis.x / area};
-
-    Sampler sampler(static_cast<const SoftwareTexture*>(texture), quad);
     const Rect bounds = BoundsOf(quad.corners).Intersection(clip_);
-    for (int y = TruncateToInt(bounds.y); y < TruncateToInt(std::ceil(bounds.Far())); ++y) {
+    const auto& [r, g, b, a] = quad.color;
+    const Shape shape{.texture = static_cast<const SoftwareTexture*>(texture),
+                      .source = quad.source,
+                      .tint = Pack(ToByte(r), ToByte(g), ToByte(b), ToByte(a)),
+                      .blend = quad.blend,
+                      .across = {origin, y_axis.y / area, -y_axis.x / area},
+                      .down = {origin, -x_axis.y / area, x_axis.x / area},
+                      .top = TruncateToInt(bounds.y),
+                      .bottom = std::min(TruncateToInt(std::ceil(bounds.Far())), Height())};
+    shape.IsUpright() && !shape.IsFiltered() ? PutUpright(shape) : PutRowByRow(shape);
+}
+
+// All rows span the same columns, and those that show the same line of the texture are the same.
+void SoftwarePainter::PutUpright(const Shape& shape) {
+    int left = TruncateToInt(clip_.x), right = TruncateToInt(clip_.Right());
+    shape.across.Narrow(shape.top, left, right);
+    if (left >= right) return;
+    const Row row = row_.Begin(right - left);
+    if (shape.texture) {
+        FindStretches(shape.Across(left, shape.top), right - left, stretches_);
+    } else {
+        std::ranges::fill(row, shape.tint);
+        row_.Prepare(kOpaqueWhite, shape.blend);
+    }
+
+    int64_t line_in_row = -1;
+    for (int y = shape.top; y < shape.bottom; ++y) {
+        if (!shape.down.HoldsRow(y)) continue;
+        const int64_t line = shape.texture ? shape.Down(left, y).Texel() : -1;
+        if (std::exchange(line_in_row, line) != line) {
+            row_.Spread(&shape.texture->texels[line * shape.texture->width], stretches_);
+            row_.Prepare(shape.tint, shape.blend);
+        }
+        row_.PutOn(OutputAt(left, y));
+    }
+}
+
+void SoftwarePainter::PutRowByRow(const Shape& shape) {
+    const auto sample = shape.IsFiltered() ? SampleLinear : SampleNearest;
+    for (int y = shape.top; y < shape.bottom; ++y) {
         int left = TruncateToInt(clip_.x), right = TruncateToInt(clip_.Right());
-        across.Narrow(y, left, right);
-        down.Narrow(y, left, right);
-        if (left >= right || y >= Height()) continue;
-        const Row row(row_.data(), right - left);
-        sampler.Fill(across, down, left, y, row);
-        Compose(row, quad.blend, &output_[static_cast<size_t>(y) * Width() + left]);
+        shape.across.Narrow(y, left, right);
+        shape.down.Narrow(y, left, right);
+        if (left >= right) continue;
+        const Row row = row_.Begin(right - left);
+        if (shape.texture) {
+            sample(*shape.texture, shape.Across(left, y), shape.Down(left, y), row);
+        } else {
+            std::ranges::fill(row, kOpaqueWhite);
+        }
+        row_.Prepare(shape.tint, shape.blend);
+        row_.PutOn(OutputAt(left, y));
     }
 }
 
@@ -191,9 +204,10 @@ Pixels SoftwarePainter::Read() {
 }
 
 void SoftwarePainter::Present() {
-    const SDL_Surface* surface = window_ ? SDL_GetWindowSurface(window_) : nullptr;
-    if (!surface || surface->w != Width() || surface->h != Height()) return;
-    SDL_ConvertPixels(Width(), Height(), SDL_PIXELFORMAT_RGB888, output_.data(), Width() * 4, surface->format->format,
-                      surface->pixels, surface->pitch);
+    if (!surface_) return;
+    if (!CanPaintOn(*surface_)) {
+        SDL_ConvertPixels(Width(), Height(), SDL_PIXELFORMAT_RGB888, output_.data(), Width() * 4,
+                          surface_->format->format, surface_->pixels, surface_->pitch);
+    }
     SDL_UpdateWindowSurface(window_);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "desktop/Painter.h"
+#include "desktop/PixelRow.h"
 
+struct SDL_Surface;
 struct SDL_Window;
 
 // Paints into memory, for the driver and for windows without acceleration. SDL's own software renderer
@@ -23,9 +25,18 @@ private:
     int Width() const { return static_cast<int>(size_.x); }
     int Height() const { return static_cast<int>(size_.y); }
 
+    struct Shape;
+
+    Argb* OutputAt(int x, int y) { return &output_[static_cast<size_t>(y) * Width() + x]; }
+    void PutUpright(const Shape& shape);
+    void PutRowByRow(const Shape& shape);
+
     Vec2 size_;
     SDL_Window* window_;
+    SDL_Surface* surface_ = nullptr;  // the window's
     Rect clip_;
-    std::vector<uint32_t> output_;  // 0x..RRGGBB
-    std::vector<uint32_t> row_;
+    std::span<Argb> output_;  // the surface's own pixels where their format is ours, else `memory_`
+    std::vector<Argb> memory_;
+    PixelRow row_;
+    std::vector<PixelRow::Stretch> stretches_;
 };

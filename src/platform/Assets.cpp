@@ -9,6 +9,9 @@
 
 namespace {
 
+// 4 MiB: room for the menus, the fighter and the hit effect to come back without being read again.
+constexpr float kMostUnseenTexels = 1024 * 1024;
+
 struct Store {
     std::filesystem::path root = "assets";
     std::map<std::string, std::unique_ptr<SpriteLibrary>, std::less<>> libraries;  // null where there is none
@@ -76,19 +79,27 @@ SpriteClip::Frame ReadFrame(Fields& in, const SpriteLibrary& library) {
     return frame;
 }
 
+std::vector<std::string_view> LinesOf(std::string_view text) {
+    std::vector<std::string_view> lines;
+    for (size_t start = 0; start < text.size(); start += lines.back().size() + 1) {
+        lines.push_back(text.substr(start, text.find('\n', start) - start));
+    }
+    return lines;
+}
+
 std::unique_ptr<SpriteLibrary> ReadLibrary(std::string_view path) {
-    std::ifstream file(PicturePath(path, ".sheet"));
-    if (!file) return nullptr;
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(file, line);) lines.push_back(std::move(line));
+    std::string text;
+    if (!std::getline(std::ifstream(PicturePath(path, ".sheet")), text, '\0')) return nullptr;
+    const std::vector<std::string_view> lines = LinesOf(text);
 
     auto library = std::make_unique<SpriteLibrary>();
     library->path = path;
+    library->sprites.reserve(std::ranges::count_if(lines, [](auto line) { return line.starts_with("sprite "); }));
     // Frames point into the list of sprites, so it is finished first.
-    for (const std::string& line : lines) {
+    for (const std::string_view line : lines) {
         if (Fields in(line); in.Word() == "sprite") library->sprites.push_back(ReadSprite(in, *library));
     }
-    for (const std::string& line : lines) {
+    for (const std::string_view line : lines) {
         Fields in(line);
         const std::string_view kind = in.Word();
         if (kind == "size") library->size = {in.Number(), in.Number()};
@@ -140,9 +151,26 @@ const SpriteClip* SpriteLibrary::FindClip(std::string_view name) const { return 
 
 const Texture* SpriteLibrary::GetTexture(bool grey) const {
     auto& texture = textures_[grey];
-    if (!texture && Canvas::current) texture = Canvas::current->LoadTexture(PicturePath(path, ".png"), grey);
     drawn_in_frame_ = Time::FrameCount();
+    if (!texture && Canvas::current) {
+        MakeRoom();
+        texture = Canvas::current->LoadTexture(PicturePath(path, ".png"), grey);
+    }
     return texture.get();
+}
+
+// Of the sheets that are out of sight, keeps those seen last.
+void SpriteLibrary::MakeRoom() {
+    std::vector<SpriteLibrary*> unseen;
+    for (const auto& [path, library] : TheStore().libraries) {
+        if (library && library->drawn_in_frame_ + 1 < Time::FrameCount()) unseen.push_back(library.get());
+    }
+    std::ranges::sort(unseen, std::greater(), &SpriteLibrary::drawn_in_frame_);
+    float texels = 0;
+    for (SpriteLibrary* library : unseen) {
+        for (const auto& texture : library->textures_) texels += texture ? library->size.x * library->size.y : 0;
+        if (texels > kMostUnseenTexels) library->Unload();
+    }
 }
 
 void Assets::SetRoot(std::filesystem::path folder) { TheStore().root = std::move(folder); }

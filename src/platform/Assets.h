@@ -42,7 +42,8 @@ struct SpriteClip {
     std::vector<Frame> frames;
 };
 
-// A baked sheet with its sprites and clips. Its texture is loaded when first drawn.
+// A baked sheet with its sprites and clips. Its texture is loaded when it is drawn, and may push out
+// those that have not been drawn for longest.
 class SpriteLibrary {
 public:
     std::string path;
@@ -60,6 +61,7 @@ private:
     friend class Assets;
     friend struct SpriteFrame;
 
+    static void MakeRoom();
     void Unload();
 
     mutable std::unique_ptr<Texture> textures_[2];

@@ -61,9 +61,9 @@ void FlashFilter::Draw(Canvas& canvas, const DrawState&) {
         const float angle = ray * 360.0f / kRays + age * static_cast<float>(speed) * 4;
         const float spread = size * flicker.Float(0.6f, 1.8f);
         const Vec2 tip = towards(angle, flicker.Float(55, 95));
-        canvas.Draw(
-            nullptr,
-            {{tip, towards(angle - spread, 200), towards(angle + spread, 200), tip}, {}, kWhite.WithAlpha(0.35f)});
+        const Vec2 left = towards(angle - spread, 200), right = towards(angle + spread, 200);
+        // The far half of the diamond lies off the screen.
+        canvas.Draw(nullptr, {{tip, left, left + right - tip, right}, {}, kWhite.WithAlpha(0.35f)});
     }
     Fill(canvas, kWholeScreen, kWhite.WithAlpha(0.8f - age * 3));
 }

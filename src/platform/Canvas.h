@@ -25,6 +25,7 @@ public:
 enum class Blend { kNormal, kAdditive };
 enum class Align { kLeft, kCentre, kRight };
 
+// A parallelogram.
 struct Quad {
     std::array<Vec2, 4> corners;  // on screen, of the source's top left, top right, bottom right, bottom left
     Rect source;                  // in texture pixels

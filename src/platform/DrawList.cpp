@@ -30,6 +30,13 @@ void DrawList::Collect(const Node& node, DrawState state) {
     for (const auto& child : node.children_) Collect(*child, state);
 }
 
+std::span<const DrawList::Entry> DrawList::Uncovered() const {
+    for (size_t i = entries_.size(); i-- > 0;) {
+        if (entries_[i].drawable->CoversScreen(entries_[i].state)) return std::span(entries_).subspan(i);
+    }
+    return entries_;
+}
+
 const DrawList::Entry* DrawList::TopButtonAt(Vec2 screen) const {
     for (const Entry& entry : entries_ | std::views::reverse) {
         auto* button = dynamic_cast<ButtonWidget*>(entry.drawable);

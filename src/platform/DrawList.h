@@ -2,6 +2,7 @@
 
 // Inside the engine: what is shown, back to front. Drawing and touches both go by it.
 
+#include <span>
 #include <vector>
 
 #include "platform/Drawable.h"
@@ -21,6 +22,7 @@ public:
     explicit DrawList(Vec2 shake = {});
 
     const std::vector<Entry>& Entries() const { return entries_; }
+    std::span<const Entry> Uncovered() const;  // from the last entry that covers the screen
     const Entry* TopButtonAt(Vec2 screen) const;
     bool IsReachable(const Entry& button) const;
 

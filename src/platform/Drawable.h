@@ -24,6 +24,8 @@ public:
     virtual void HandDown(DrawState& /*state*/) const {}
     virtual int Order(int inherited) const { return inherited; }
     virtual void Draw(Canvas& /*canvas*/, const DrawState& /*state*/) {}
+    // If so, what lies behind it is neither drawn nor loaded.
+    virtual bool CoversScreen(const DrawState& /*state*/) { return false; }
 };
 
 struct Paint {

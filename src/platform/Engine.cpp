@@ -49,7 +49,7 @@ void Engine::Draw() {
     if (!canvas) return;
     const DrawList list(QuakeFilter::Offset());
     std::optional<Rect> clip;
-    for (const auto& [drawable, state] : list.Entries()) {
+    for (const auto& [drawable, state] : list.Uncovered()) {
         if (state.clip.Empty()) continue;
         if (clip != state.clip) canvas->SetClip(clip.emplace(state.clip));
         drawable->Draw(*canvas, state);

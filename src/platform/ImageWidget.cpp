@@ -110,6 +110,15 @@ void ImageWidget::Draw(Canvas& canvas, const DrawState& state) {
     }
 }
 
+bool ImageWidget::CoversScreen(const DrawState& state) {
+    const bool solid =
+        sprite_name_.empty() && blend == Blend::kNormal && fill_amount >= 1 && color.a * state.tint.a >= 1;
+    const bool upright = state.to_screen.x_axis.y == 0 && state.to_screen.y_axis.x == 0;
+    if (!solid || !upright) return false;
+    const Rect seen = state.to_screen.BoundsOf(Bounds()).Intersection(state.clip);
+    return seen.x <= 0 && seen.y <= 0 && seen.Right() >= kScreenSize.x && seen.Far() >= kScreenSize.y;
+}
+
 void ImageAnimation::OnAnimate() {
     if (!playing_ || sprites.empty()) return;
     const auto count = static_cast<float>(sprites.size());

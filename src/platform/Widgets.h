@@ -45,6 +45,7 @@ public:
 
     Rect Bounds() override;
     void Draw(Canvas& canvas, const DrawState& state) override;
+    bool CoversScreen(const DrawState& state) override;
 
 private:
     const SpriteFrame* Frame();

@@ -87,6 +87,28 @@ TEST_P(CanvasTest, TintsAddsAndGreys) {
     EXPECT_EQ(canvas_.LoadTexture(folder_.Path() / "absent.png", false), nullptr);
 }
 
+TEST_P(CanvasTest, BlendsLongAndShortStretchesOfClearOpaqueAndHalfClearTexels) {
+    constexpr uint8_t kAlphas[] = {0, 255, 128, 255, 0, 128};
+    Pixels stripes{3, 2};
+    for (const uint8_t alpha : kAlphas) stripes.rgba.insert(stripes.rgba.end(), {255, 0, 0, alpha});
+    WritePng(sheet_, stripes);
+    const auto texture = canvas_.LoadTexture(sheet_, false);
+    for (const float side : {2.f, 21.f, 80.f}) {
+        const auto corners = CornersOf({5, 5, 3 * side, 2 * side});
+        canvas_.Draw(nullptr, {corners, {}, Color::Hex(kBlue)});
+        canvas_.Draw(texture.get(), {corners, {0, 0, 3, 2}});
+        const Pixels frame = canvas_.ReadFrame();
+        for (int x = 0; x < 6 * side; ++x) {
+            for (const int line : {0, 1}) {
+                const uint32_t seen = ColorAt(frame, {10.f + x, 70 + (2 * line + 1) * side});
+                const int alpha = kAlphas[3 * line + static_cast<int>(x / (2 * side))];
+                ASSERT_NEAR(seen >> 16, alpha, 1) << side << ' ' << x;
+                ASSERT_NEAR(seen & 0xffff, 255 - alpha, 1) << side << ' ' << x;
+            }
+        }
+    }
+}
+
 TEST_P(CanvasTest, KeepsToTheClipAndOutOfTheBars) {
     const Quad everything{{{{-999, -999}, {999, -999}, {999, 999}, {-999, 999}}}, {}, Color::Hex(kRed)};
     canvas_.Draw(nullptr, everything);

@@ -20,6 +20,8 @@
 
 namespace {
 
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
 constexpr double kFramesPerSecond = 60;
 constexpr std::chrono::seconds kReplyPatience{2};
 constexpr std::chrono::seconds kRelayPatience{10};  // long enough for an attempt to connect to fail
@@ -92,7 +94,9 @@ struct Driver::Rig {
         }
         if (window_events) window_events->Pump();
         clocks.frames += slowdown;
+        const auto start = std::chrono::steady_clock::now();
         game.Frame(FramePacer::kFrameSeconds * slowdown);
+        slowest_frame = std::max<Milliseconds>(slowest_frame, std::chrono::steady_clock::now() - start);
         if (!window_events) return;
         game.Draw();
         game.display.Present();
@@ -115,6 +119,7 @@ struct Driver::Rig {
     std::optional<FramePacer> pacer;
     bool booted = false;
     int slowdown = 1;
+    Milliseconds slowest_frame{};
 };
 
 Driver::Driver(const DriverOptions& options) : rig_(std::make_unique<Rig>(options)) {}
@@ -136,6 +141,7 @@ void Driver::Frames(int count) {
 void Driver::Wait(double seconds) { Frames(RoundToInt(seconds * kFramesPerSecond / rig_->slowdown)); }
 
 void Driver::SetSlowdown(int factor) { rig_->slowdown = factor; }
+double Driver::SlowestFrame() { return std::exchange(rig_->slowest_frame, {}).count(); }
 
 std::vector<SeenLabel> Driver::Labels() {
     Boot();

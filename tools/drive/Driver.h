@@ -60,6 +60,8 @@ public:
     void Wait(double seconds);
     // A slow device: every frame lasts this many sixtieths of a second.
     void SetSlowdown(int factor);
+    // Real milliseconds, drawing aside, of the slowest frame since the last call.
+    double SlowestFrame();
 
     std::vector<SeenLabel> Labels();
     std::vector<SeenButton> Buttons();

@@ -32,7 +32,7 @@ void DynamicEmitterSprite2D::OnFrame() {
 void DynamicEmitterSprite2D::Emit(int emitCount) {
     const SpriteFrame* frame = spriteRenderer_sprite2d ? spriteRenderer_sprite2d->frame : nullptr;
     if (!frame) return;
-    CollectCandidates(*frame);
+    const auto& [colorCache, indexCache] = CandidatesOf(*frame);
     if (indexCache.empty()) return;
 
     const Affine placement = particles->settings.world_space ? spriteRenderer_sprite2d->GetNode().ToWorld() : Affine{};
@@ -45,17 +45,19 @@ void DynamicEmitterSprite2D::Emit(int emitCount) {
     }
 }
 
-void DynamicEmitterSprite2D::CollectCandidates(const SpriteFrame& frame) {
-    std::vector<Color>& pixels = spritesSoFar[&frame];
-    if (pixels.empty() || !CacheSprites) pixels = frame.ReadPixels();
+const DynamicEmitterSprite2D::Candidates& DynamicEmitterSprite2D::CandidatesOf(const SpriteFrame& frame) {
+    const auto [known, is_new] = spritesSoFar.try_emplace(&frame);
+    if (!is_new && CacheSprites) return known->second;
 
-    colorCache.clear();
-    indexCache.clear();
+    Candidates& candidates = known->second = {};
+    const std::vector<Color> pixels = frame.ReadPixels();
     for (int i = 0; i < std::ssize(pixels); ++i) {
         if (!Accepts(pixels[i])) continue;
-        colorCache.push_back(pixels[i]);
-        indexCache.push_back(i);
+        candidates.colorCache.push_back(pixels[i]);
+        candidates.indexCache.push_back(i);
     }
+    candidates.colorCache.shrink_to_fit();
+    return candidates;
 }
 
 bool DynamicEmitterSprite2D::Accepts(Color pixel) const {

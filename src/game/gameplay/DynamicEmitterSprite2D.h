@@ -31,12 +31,16 @@ public:
     void OnFrame() override;
 
 private:
-    void CollectCandidates(const SpriteFrame& frame);
+    // The pixels of a frame on which a particle may be born.
+    struct Candidates {
+        std::vector<Color> colorCache;
+        std::vector<int> indexCache;  // their places in the frame, row by row from the bottom
+    };
+
+    const Candidates& CandidatesOf(const SpriteFrame& frame);
     bool Accepts(Color pixel) const;
     Vec2 PointOnSprite(const SpriteFrame& frame, int pixel) const;
 
-    std::map<const SpriteFrame*, std::vector<Color>> spritesSoFar;
-    std::vector<Color> colorCache;  // the candidates' colours
-    std::vector<int> indexCache;    // and their places in the frame, row by row from the bottom
-    RandomGenerator random;         // its own, so that wearing an aura never changes a play
+    std::map<const SpriteFrame*, Candidates> spritesSoFar;
+    RandomGenerator random;  // its own, so that wearing an aura never changes a play
 };

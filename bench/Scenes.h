@@ -1,0 +1,7 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+// Stretches of the real game in a real window, played by the driver. Each prints its figures.
+extern const std::map<std::string, void (*)()> kScenes;

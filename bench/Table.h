@@ -1,0 +1,4 @@
+#pragma once
+
+// Measures the game against a bare window on the present display, and prints each figure beside its limit.
+void PrintTable();

@@ -58,7 +58,6 @@ public:
     void Pause() { paused_ = true; }
     void Stop() { emitting_ = false; }  // those already born live on
     void Clear() { particles_.clear(); }
-    bool IsEmitting() const { return emitting_ && !paused_; }
     void Emit(int count);
     void Emit(const Birth& birth);
     const std::vector<Particle>& Particles() const { return particles_; }

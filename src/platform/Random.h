@@ -22,4 +22,7 @@ public:
     static void Seed(uint64_t seed);
     static int Int(int bottom, int top);
     static float Float(float bottom, float top);
+
+    // A copy of one of the choices, of which there must be some.
+    static auto OneOf(const auto& choices) { return choices[Int(0, static_cast<int>(choices.size()))]; }
 };

@@ -31,7 +31,6 @@ float Time::UnscaledDelta() { return in_step ? kPhysicsStep : unscaled_delta; }
 double Time::Now() { return now; }
 double Time::UnscaledNow() { return unscaled_now; }
 uint64_t Time::FrameCount() { return frame_count; }
-float Time::Scale() { return scale; }
 void Time::SetScale(float new_scale) { scale = std::max(new_scale, 0.0f); }
 
 double Time::WallClock() { return wall_clock ? wall_clock() : SystemLocalTime(); }

@@ -15,7 +15,6 @@ public:
     static double Now();  // seconds of game time since the start
     static double UnscaledNow();
     static uint64_t FrameCount();
-    static float Scale();
     static void SetScale(float scale);
 
     // Seconds since 1970-01-01 00:00 on the device's own clock, with no time zone applied.

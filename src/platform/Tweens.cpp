@@ -15,8 +15,8 @@ Color* ColorOf(const Node& node) {
 
 }  // namespace
 
-void Tween::Play(float direction) {
-    direction_ = direction;
+void Tween::PlayForward() {
+    direction_ = 1;
     SetEnabled(true);
 }
 

@@ -15,8 +15,7 @@ public:
     bool restart_on_show = false;
     Action on_finished;
 
-    void PlayForward() { Play(1); }
-    void PlayReverse() { Play(-1); }
+    void PlayForward();
     void ResetToBeginning();
     void Restart();  // reset and play forward
 
@@ -26,8 +25,6 @@ protected:
     void OnAnimate() override;
 
 private:
-    void Play(float direction);
-
     float progress_ = 0;
     float direction_ = 1;
     float waited_ = 0;

@@ -29,7 +29,6 @@ const PrefValues kVeteranDevice = {
 constexpr int kLoginStateGuest = 2;
 
 void FailOnMissingAssets() {
-    if (std::getenv("BRAKKO_ALLOW_MISSING")) return;
     Assets::OnMissing([seen = std::set<std::string>()](std::string_view kind, std::string_view name) mutable {
         if (seen.emplace(name).second) ADD_FAILURE() << "missing " << kind << " \"" << name << '"';
     });

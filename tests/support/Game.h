@@ -28,7 +28,7 @@ struct GameSetup {
 };
 
 // A command that cannot be carried out throws, which fails the test. So does a missing sprite, clip,
-// sound or template, unless BRAKKO_ALLOW_MISSING is set in the environment.
+// sound or template.
 class Game : public Driver {
 public:
     // A new player's game, not booted yet.

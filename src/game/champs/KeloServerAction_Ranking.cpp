@@ -10,6 +10,7 @@
 #include "game/frame/GControl.h"
 #include "game/frame/KeloConfig.h"
 #include "game/online/KeloServerAction.h"
+#include "game/online/Kelo_Time.h"
 #include "game/online/OS_Support.h"
 #include "game/services/KeloAnalytics.h"
 #include "game/ui/Shorthand.h"
@@ -49,8 +50,6 @@ float BestScore(int type) {
     }
 }
 
-float ToHundredths(float score) { return static_cast<float>(std::nearbyint(score * 100.0) / 100); }
-
 // The last score of that type that the server accepted.
 std::string AcceptedScoreKey(int type) { return "SERVER_BEFORE_SCORE_V3" + std::to_string(type); }
 
@@ -81,7 +80,7 @@ Routine KeloServerAction::ranking_get(int RANKING_TYPE, int TOP_RANK, int LOW_RA
     if (IsConnectionUnavailable(PROCESS_TYPE_FORCE, false)) co_return;
     KeloAnalytics::Ins()->LogEvent("RANKING", "MODE", std::to_string(RANKING_TYPE));
     const bool is_ladder = RANKING_TYPE == RankingType::kLadder;
-    const float currentScore = ToHundredths(BestScore(RANKING_TYPE));
+    const float currentScore = Kelo_Time::ToHundredths(BestScore(RANKING_TYPE));
     if (!(is_ladder ? BeginLadderFetch() : BeginPageFetch(RANKING_TYPE, currentScore))) co_return;
 
     co_await Seconds(kFirstWait);

@@ -7,6 +7,7 @@
 #include "game/frame/KeloGlobal.h"
 #include "game/gameplay/SC_PlayController.h"
 #include "game/online/KeloServerAction.h"
+#include "game/online/Kelo_Time.h"
 #include "game/online/OS_Support.h"
 #include "game/ui/UI_Controller.h"
 #include "platform/Prefs.h"
@@ -18,8 +19,6 @@ namespace {
 using Play = SC_PlayController;
 
 bool RecordsCount() { return !Play::Ins()->IsPractice(); }
-
-float ToHundredths(float seconds) { return static_cast<float>(std::nearbyint(double{seconds} * 100) / 100); }
 
 // Each mode has the ranking of its own number.
 void SubmitRanking(int mode) { KeloServerAction::Ins()->ranking_put_doing(mode); }
@@ -194,11 +193,11 @@ void DB_PlayerGameData::SetMAX_COMBO_CURRENT(int value) {
 }
 
 void DB_PlayerGameData::SetMAX_PLAYTIME_TOP(float value) {
-    if (value > MAX_PLAYTIME_TOP() && RecordsCount()) Write(kMaxPlaytimeTop, ToHundredths(value));
+    if (value > MAX_PLAYTIME_TOP() && RecordsCount()) Write(kMaxPlaytimeTop, Kelo_Time::ToHundredths(value));
 }
 
 void DB_PlayerGameData::SetMAX_PLAYTIME_CURRENT(float value) {
-    if (RecordsCount()) Write(kMaxPlaytimeCurrent, ToHundredths(value));
+    if (RecordsCount()) Write(kMaxPlaytimeCurrent, Kelo_Time::ToHundredths(value));
 }
 
 void DB_PlayerGameData::SetTOTAL_HIT(int value) {
@@ -226,7 +225,7 @@ void DB_PlayerGameData::SetMODE_ASSULT_HIT_TOP(int value) {
 void DB_PlayerGameData::SetMODE_100_PLAYTIME_FAST_TOP(float value) {
     const bool faster = value < MODE_100_PLAYTIME_FAST_TOP();
     if (!faster || !RecordsCount()) return;
-    Write(kFastestTime, ToHundredths(value));
+    Write(kFastestTime, Kelo_Time::ToHundredths(value));
     if (isFastestComplteTopPutRankingAvailable) SubmitRanking(Play::PLAY_MODE_100HITS);
 }
 

@@ -92,8 +92,7 @@ void DB_Quest::LoadQuest() {
 
 void DB_Quest::GenerateQuest() {
     if (isQuestComplete) return;
-    const std::vector<Row>& table = DrawTable();
-    const Row& row = table[Random::Int(0, static_cast<int>(table.size()))];
+    const Row row = Random::OneOf(DrawTable());
     iQuestType = row.type;
     iQuestRequiredValue = Random::Int(row.required_from, row.required_below);
     iQuestRewardType = row.reward_type;
@@ -130,7 +129,7 @@ void DB_Quest::ResetQuest() {
     SetQUEST_FOR_GENERATE_TOTAL_HIT(0);
 
     UI_Quest_Normal& panel = *UI_Quest_Normal::Ins();
-    panel.Label_Playing_Quest_Info->SetText(TD::Ins()->QUEST_CREATING_NOW);
+    panel.Label_Playing_Quest_Info->source = [] { return TD::Ins()->QUEST_CREATING_NOW; };
     panel.spritePlayingQuestInfoGauge->fill_amount = 0;
 }
 

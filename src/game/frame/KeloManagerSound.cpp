@@ -72,7 +72,7 @@ Routine KeloManagerSound::PlaySoundGoldDropIE(int add_gold, float start_delay) {
     co_await Seconds(start_delay);
     const Burst burst = BurstFor(add_gold);
     for (int i = 0; i < burst.sounds; ++i) {
-        const char* coin = arChampsCoinSound[Random::Int(0, arChampsCoinSound.size())];
+        const char* coin = Random::OneOf(arChampsCoinSound);
         PlaySound(coin, Random::Float(0, burst.seconds), kCoinBurstVolume);
     }
 }

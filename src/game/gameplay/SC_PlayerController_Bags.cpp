@@ -31,8 +31,6 @@ constexpr std::array kEarlySlots = {&arSandbagPos_Early_CharacterPos_1, &arSandb
                                     &arSandbagPos_Early_CharacterPos_3, &arSandbagPos_Early_CharacterPos_4,
                                     &arSandbagPos_Early_CharacterPos_5};
 
-int AnyOf(const Slots& slots) { return slots[Random::Int(0, std::ssize(slots))]; }
-
 }  // namespace
 
 SC_Sandbag& SC_PlayerController::CurrentBag() const { return *arSandbags.at(iCurrentSandbagIndex); }
@@ -87,7 +85,7 @@ void SC_PlayerController::ChooseFirstSlot() {
         SANDBAG_POS_NEXT = kNewbieFirstSlot;
     } else {
         do {
-            SANDBAG_POS_NEXT = AnyOf(arSandbagPos_FirstStart);
+            SANDBAG_POS_NEXT = Random::OneOf(arSandbagPos_FirstStart);
         } while (SANDBAG_POS_NEXT == GetPlayerPosition_Index());
     }
     if (bMe && play.IsLiveMatch()) PvP_Champs::Ins()->SendPacket_FirstSandbagPos(SANDBAG_POS_NEXT);
@@ -116,11 +114,11 @@ void SC_PlayerController::ChooseNextSlot(int wanted) {
 }
 
 int SC_PlayerController::DrawNextSlot() {
-    if (iGenerateSandbagCnt == 0) return AnyOf(arSandbagPos_FirstStart);
+    if (iGenerateSandbagCnt == 0) return Random::OneOf(arSandbagPos_FirstStart);
     iHitUnderShortPlay =
         Play().IsChampionship() ? kEarlyHitsInMatch : KeloConfig::NORMAL_MODE_START_EVERY_SANDBAG_POS_AND_PATTERN;
     if (iHit >= iHitUnderShortPlay) return Random::Int(0, SC_Sandbag::SANDBAG_POS_COUNT);
-    return AnyOf(*kEarlySlots[std::clamp(ApproachSlot(SANDBAG_POS), 1, kLastSlot - 1) - 1]);
+    return Random::OneOf(*kEarlySlots[std::clamp(ApproachSlot(SANDBAG_POS), 1, kLastSlot - 1) - 1]);
 }
 
 void SC_PlayerController::ShowBeforeSandbag() {

@@ -131,6 +131,4 @@ void SC_PlayerController::changeCharacterOrderBy() {
     player->SetCharacter(4, CharacterOrder()[iCharacterIndexOrderChange], true);
 }
 
-void SC_PlayerController::changeCharacterRandom() {
-    player->SetCharacter(5, CharacterOrder()[Random::Int(0, std::ssize(CharacterOrder()))], true);
-}
+void SC_PlayerController::changeCharacterRandom() { player->SetCharacter(5, Random::OneOf(CharacterOrder()), true); }

@@ -131,7 +131,7 @@ void DrawPromotions() {
     int position = 0;
     for (const PromotionSlot& slot : kPromotionSlots) {
         entries = PromotionEntries(Prefs::GetString(slot.preference));
-        ui.*slot.entry = entries[Random::Int(0, static_cast<int>(entries.size()))];
+        ui.*slot.entry = Random::OneOf(entries);
         ui.InitCrossMarketing(position++);
     }
 }

@@ -19,3 +19,5 @@ std::string Kelo_Time::GetTimeString(float FLOAT_TIME_SEC) {
     const std::string hundredths = Fixed(rounded - std::trunc(rounded), 2).substr(1);
     return hours + Padded(whole / 60 % 60, 2) + ":" + Padded(whole % 60, 2) + hundredths;
 }
+
+float Kelo_Time::ToHundredths(float seconds) { return static_cast<float>(std::nearbyint(seconds * 100.0) / 100); }

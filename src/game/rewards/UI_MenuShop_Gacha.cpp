@@ -50,7 +50,7 @@ void PayForRepeat() {
 
 template <class T>
 T AnyOf(const std::vector<T>& choices, T none) {
-    return choices.empty() ? none : choices[Random::Int(0, static_cast<int>(choices.size()))];
+    return choices.empty() ? none : Random::OneOf(choices);
 }
 
 // Not drawn from the account's sequence.

@@ -43,10 +43,10 @@ bool IsCoinQuestComplete() { return DB_Quest::isQuestComplete && DB_Quest::iQues
 void UI_Quest_Normal::Show_GenerateQuestNormal() {
     if (!PlayCounts()) return;
     AdvertiseMissingCard();
-    if (DB_Quest::isQuestComplete) return ShowLine(Texts().QUEST_COMPLETE, 1);
+    if (DB_Quest::isQuestComplete) return ShowLine([] { return Texts().QUEST_COMPLETE; }, 1);
     if (!DB_Quest::isQuestExist) {
         if (DB_Quest::QUEST_FOR_GENERATE_PLAY_COUNT() < kPlaysPerQuest) {
-            return ShowLine(Texts().QUEST_CREATING_NOW, ProgressToNextQuest());
+            return ShowLine([] { return Texts().QUEST_CREATING_NOW; }, ProgressToNextQuest());
         }
         DB_Quest::GenerateQuest();
     }
@@ -55,7 +55,7 @@ void UI_Quest_Normal::Show_GenerateQuestNormal() {
     const bool pays = DB_Quest::iQuestRewardType == kCoinQuest || DB_Quest::iQuestRewardType == kDiamondQuest;
     SetActive(pays);
     if (pays) {
-        ShowLine(DB_Quest::GetQuestInfo(), 1);
+        ShowLine(DB_Quest::GetQuestInfo, 1);
     } else {
         DismissQuestInfo_InPlayingScene();
     }
@@ -70,8 +70,8 @@ void UI_Quest_Normal::AdvertiseMissingCard() {
     Label_Explanation_DoubleCoin->GetNode().Parent()->SetActive(missing != 0);
 }
 
-void UI_Quest_Normal::ShowLine(const std::string& text, float fill) {
-    Label_Playing_Quest_Info->SetText(text);
+void UI_Quest_Normal::ShowLine(std::function<std::string()> text, float fill) {
+    Label_Playing_Quest_Info->source = std::move(text);
     Label_Playing_Quest_Info->GetNode().Parent()->SetActive(true);
     spritePlayingQuestInfoGauge->fill_amount = fill;
 }

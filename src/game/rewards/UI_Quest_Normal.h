@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/Scene.h"
@@ -36,5 +37,5 @@ public:
 
 private:
     void AdvertiseMissingCard();
-    void ShowLine(const std::string& text, float fill);
+    void ShowLine(std::function<std::string()> text, float fill);
 };

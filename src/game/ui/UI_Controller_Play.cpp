@@ -69,7 +69,7 @@ std::optional<int> DrawOwned(const std::string& collection, size_t item_count) {
         if (collection[i] != '0') owned.push_back(static_cast<int>(i));
     }
     if (owned.empty()) return std::nullopt;
-    return owned[Random::Int(0, static_cast<int>(owned.size()))];
+    return Random::OneOf(owned);
 }
 
 void DrawCharacter() {

@@ -96,6 +96,19 @@ TEST(NormalQuest, IsPaidOnceAndReturnsAfterFivePlays) {
     EXPECT_EQ(game.TextOf("quest"), DB_Quest::GetQuestInfo());
 }
 
+TEST(NormalQuest, ItsLineFollowsTheLanguageDuringAPlay) {
+    KeloConfig::FLAG_NORMAL_QUEST_ON = true;
+    Game game = StartedPlay();
+    const std::string english = game.TextOf("quest");
+    TD::Ins()->ResetLanguage(TD::KOR, false);
+    EXPECT_NE(game.TextOf("quest"), english);
+    EXPECT_EQ(game.TextOf("quest"), DB_Quest::GetQuestInfo());
+
+    DB_Quest::ResetQuest();
+    TD::Ins()->ResetLanguage(TD::ENG, false);
+    EXPECT_EQ(game.TextOf("quest"), Words().QUEST_CREATING_NOW);
+}
+
 TEST(NormalQuest, AnAdDoublesIt) {
     Game game = WithQuestAchieved(kFreeEdition);
     game.Click("end.quest-reward");

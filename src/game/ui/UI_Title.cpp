@@ -2,6 +2,8 @@
 
 #include "game/collection/UI_Newbie.h"
 #include "game/data/DB_BGM.h"
+#include "game/data/DB_Character.h"
+#include "game/data/DB_Sandbag.h"
 #include "game/frame/KeloCameraController.h"
 #include "game/frame/KeloManagerBGM.h"
 #include "game/online/OS_Support.h"
@@ -9,6 +11,7 @@
 #include "game/ui/Shorthand.h"
 #include "game/ui/SmallWidgets.h"
 #include "game/ui/UI_PopUp.h"
+#include "platform/Assets.h"
 #include "platform/Prefs.h"
 #include "platform/Random.h"
 #include "platform/Widgets.h"
@@ -29,9 +32,22 @@ std::string TestIdentityNumber() {
     return id;
 }
 
+// The Collection is built within one frame, and needs the clips of every fighter and bag (not their pictures).
+Routine ReadClipsAhead() {
+    for (int fighter = 0; fighter < DB_Character::kCount; ++fighter) {
+        co_await NextFrame();
+        Assets::LoadLibrary(DB_Character::GetCharacterData(fighter).CHRACTER_ANIM_NAME);
+    }
+    for (int bag = 0; bag < DB_Sandbag::kCount; ++bag) {
+        co_await NextFrame();
+        Assets::LoadLibrary(DB_Sandbag::GetSandbagData(bag).SANDBAG_ANIM_NAME);
+    }
+}
+
 }  // namespace
 
 void UI_Title::OnStart() {
+    StartRoutine(ReadClipsAhead());
     Ui().SetTouchBlock(0.5f, 0);
     Label_Client_Version->SetText(OS_Support::VersionLabel());
     Ui().InitDeviceFrame();

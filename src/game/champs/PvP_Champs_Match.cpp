@@ -55,7 +55,7 @@ void LeaveSearchScreen() {
 void DressOpponent(int caller, const std::string& nickname, int character, int bag, int hit, int place, int grade) {
     Ui().SetPvPNicknameMy(OS_Support::GPGS_NICKNAME);
     Ui().SetPvPNicknameOpponent(Shortened(nickname));
-    Play().SetCharacter(UNIT::PLAYER_PVP_ENEMYI, Catalog::IndexOrFirst(character, DB_Character::kCount));
+    Play().SetCharacter(UNIT::PLAYER_PVP_ENEMYI, character);
     Replica().Sandbag_Gameobject_Change(bag, true);
     Replica().player->SetHitIndex(caller, hit);
     PlaceController::Ins()->SetPlace(caller, place, grade, true, false);

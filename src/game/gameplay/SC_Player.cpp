@@ -58,7 +58,7 @@ void SC_Player::SetHitIndex(int /*CALLER*/, int INDEX) {
 }
 
 void SC_Player::SetCharacter(int /*CALLER*/, int IMSI_CHARACTER_INDEX, bool SIDE_CHANGABLE) {
-    CHARACTER_INDEX = IMSI_CHARACTER_INDEX;
+    CHARACTER_INDEX = Catalog::IndexOrFirst(IMSI_CHARACTER_INDEX, DB_Character::kCount);
     Set_Character_Side_Left();
     m_cd = DB_Character::GetCharacterData(CHARACTER_INDEX);
     TakeHitPoints();

@@ -1,8 +1,11 @@
 #include "game/champs/Champs.h"
 #include "game/champs/UI_MenuChamps.h"
 #include "game/collection/Style_Dummy_Character.h"
+#include "game/data/DB_Character.h"
+#include "game/data/DB_Hit.h"
 #include "game/frame/GControl.h"
 #include "game/frame/KeloConfig.h"
+#include "game/gameplay/SC_Sandbag.h"
 #include "platform/Sprites.h"
 
 namespace {
@@ -82,6 +85,19 @@ TEST(Championship, TheOpponentIsMadeFromTheReply) {
     EXPECT_EQ(server.requests.back().Text("dp"), "1");
     EXPECT_EQ(Verdict(), "");
     EXPECT_EQ(Profile().CHAMPS_LADDER_POINT(), 1500);
+}
+
+TEST(Championship, LooksThatTheGameDoesNotKnowBecomeTheFirst) {
+    Game game = AtChampionship();
+    Installed<ServerTap> server;
+    server.holding = true;
+    game.Click("champs.ai");
+    AnswerNext(game, server, ServerTap::Accepted({{"ct", DB_Character::kCount}, {"st", -2}, {"ht", DB_Hit::kCount}}));
+    const SC_Player& opponent = *Rival().player;
+    EXPECT_EQ(opponent.CHARACTER_INDEX, 0);
+    EXPECT_EQ(opponent.HIT_EFFECT_INDEX, 0);
+    EXPECT_EQ(Rival().arSandbags[0]->bag.SANDBAG_ANIM_NAME, DB_Sandbag::GetSandbagData(0).SANDBAG_ANIM_NAME);
+    EXPECT_TRUE(game.WaitUntil([&] { return game.Track().running; }));
 }
 
 TEST(Championship, ACancelledOrRefusedSearchCostsNothing) {

@@ -137,8 +137,17 @@ TEST(Ladder, IsFetchedAgainAfterAnyMishapButElseOnlyWhenStale) {
         TakePopups(game);
         EXPECT_FALSE(game.FindButton("champs.close"));
     }
+    // Dropped because another fetch waits for its reply.
+    Client().ranking_get_doing(1, 1, 7, 0);
+    ASSERT_TRUE(game.WaitUntil([&] { return server.HoldsOne(); }));
+    Client().ranking_get_doing(100, -1, -1, 0);
+    game.Wait(1);
+    server.PassOn();
+    game.Wait(30);
+    EXPECT_EQ(server.requests.size(), 4u);
+
     server.holding = false;
-    for (const auto& [rest, requests] : {std::pair{0, 4u}, {170, 4u}, {10, 5u}}) {
+    for (const auto& [rest, requests] : {std::pair{0, 5u}, {170, 5u}, {10, 6u}}) {
         game.Wait(rest);
         OpenChampionship(game);
         EXPECT_EQ(server.requests.size(), requests);

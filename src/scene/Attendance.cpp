@@ -64,7 +64,7 @@ void BuildSide(UI_Attendance& panel, Node& window) {
     Rays(card, {0, 14}, 60, kWhite.WithAlpha(0.5f));
     Image(card, "calendar", {.at = {-12, 23}, .sprite = "big_calendar"});
     Image(card, "coins", {.at = {6, 11}, .sprite = "shop_coins"});
-    panel.Label_Recommendation = Label(card, "come back", {.at = {0, -24}, .size = 6, .box = {62, 30}});
+    panel.Label_Recommendation = Label(card, "come back", {.at = {0, -24}, .size = 5.5f, .box = {64, 30}});
 
     auto& special = Image(card, "special", {.sprite = "ui_card_gold", .size = kCardSize, .hidden = true});
     panel.Obj_First_Week_Reward_Info = special;

@@ -92,6 +92,7 @@ public:
     // These stop at the largest int: many amounts come from the server.
     void AddCoins(int amount) { SetCOIN(ClampToInt(int64_t{COIN()} + amount)); }
     void AddDiamonds(int amount) { SetDIAMOND(ClampToInt(int64_t{DIAMOND()} + amount)); }
+    void AddChampsCoins(int amount) { SetCHAMPS_COIN(ClampToInt(int64_t{CHAMPS_COIN()} + amount)); }
     int CoinCardFactor();  // Of the best coin card owned: 8, 4 or 2, or 1 without any.
 
     // Rewards and their clocks. Dates read "yyyy-MM-dd HH:mm:ss".

@@ -106,7 +106,7 @@ void UI_PlayTimeRewardBox::Init_Info() {
                                  : factor == 2 ? Plus(most) + "x2"
                                                : Plus(BaseTimes(factor / 2)));
     Label_Reward_Multiple->SetText(Plus(BaseTimes(2)));
-    Label_Reward_Paid->SetText(Plus(ClampToInt(int64_t{most} * 2)));
+    Label_Reward_Paid->SetText(Plus(factor == 2 ? BaseTimes(1) : ClampToInt(int64_t{most} * 2)));
     Label_Button_Get_Normal->SetText(Texts().GET);
     Label_Button_Get_Ads_Free->SetText(Texts().FREE);
 

@@ -56,8 +56,8 @@ void PayQuestInDiamonds(int diamonds) {
     CloseQuestReward();
 }
 
-void AddChampsCoins(int coins) {
-    Profile().SetCHAMPS_COIN(Profile().CHAMPS_COIN() + coins);
+void PayChampsCoins(int coins) {
+    Profile().AddChampsCoins(coins);
     KeloManagerSound::Ins()->PlaySoundGoldDrop(coins, 0);
     UI_MenuChamps::Ins()->Refresh_ChampsCoinInfo();
     UI_MenuChamps::Ins()->uiPopUpChampsCoin->Dismiss();
@@ -81,8 +81,8 @@ constexpr Reward kRewards[] = {
     {KeloADs::kRewardQuestCoins, PayQuestInCoins, "AD_REWARDED_SUCCESS_QUEST_COIN"},
     {KeloADs::kRewardDiamonds, PayQuestInDiamonds},
     {KeloADs::kRewardQuestDiamonds, PayQuestInDiamonds},
-    {KeloADs::kRewardChampsCoins, AddChampsCoins, "AD_REWARDED_SUCCESS_CHAMPS_COIN", "AD_REWARDED_START_CHAMPS_COIN"},
-    {KeloADs::kRewardQuestChampsCoins, AddChampsCoins},
+    {KeloADs::kRewardChampsCoins, PayChampsCoins, "AD_REWARDED_SUCCESS_CHAMPS_COIN", "AD_REWARDED_START_CHAMPS_COIN"},
+    {KeloADs::kRewardQuestChampsCoins, PayChampsCoins},
     {KeloADs::kRewardCoinBox, DoubleCoinBox, "AD_REWARDED_SUCCESS_TIME_EVENT_BOX_2X",
      "AD_REWARDED_START_TIME_EVENT_BOX_2X"},
     {KeloADs::kRewardAttendance, DoubleAttendance, "AD_REWARDED_SUCCESS_ATTENDANCE_2X",

@@ -47,7 +47,7 @@ void ShowChampsCoins(int burst) {
 }
 
 void GrantChampsCoins(int coins) {
-    Profile().SetCHAMPS_COIN(Profile().CHAMPS_COIN() + coins);
+    Profile().AddChampsCoins(coins);
     ShowChampsCoins(coins);
 }
 

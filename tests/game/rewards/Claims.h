@@ -42,7 +42,7 @@ inline int Claim(Game& game, std::string_view button) {
 
 inline int ClaimByAd(Game& game, std::string_view button) {
     const int before = Profile().COIN();
-    game.Click(button);
+    DoubleTap(game, button);
     game.WaitFor("ad.close");
     game.Wait(10);
     game.Click("ad.close");

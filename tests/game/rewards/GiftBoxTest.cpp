@@ -1,3 +1,4 @@
+#include "game/data/DB_Hit.h"
 #include "game/rewards/Claims.h"
 #include "game/rewards/GiftKind.h"
 #include "game/rewards/UI_MenuShop.h"
@@ -123,6 +124,24 @@ TEST(GiftBox, AFullRateGivesWhatIsMissingEvenOverAForcedItem) {
     EXPECT_EQ(Profile().GACHA_MUST_NEW_RATE(), 0);
     EXPECT_FALSE(game.FindButton("shop.must-new"));
     EXPECT_EQ(UI_MenuShop::GetMustNewGacha_Index(ItemKind::kHit), -1);
+}
+
+// A pool that counts an item which the box may not give leaves the must-new rule with nothing to choose.
+TEST(GiftBox, AMustNewKindWithNothingToGiveFallsBackToTheSequence) {
+    PrefValues profile = OwningEverything();
+    profile["COLLECTION_HIT_01"] = "111111110" + kEverything;
+    profile["GACHA_MUST_NEW_RATE"] = 100;
+    profile["GACHA_RANDOM_USING_COUNT"] = 10;
+    Game game = InShop(profile);
+    DB_Hit::listIndex_Hit_Gacha.front().push_back(8);
+    ASSERT_EQ(Profile().GetTotal_Gacha_Available_Hit(), 1);
+    const int diamonds = Profile().DIAMOND();
+
+    const auto [kind, item] = DrawAndUse(game);
+    EXPECT_EQ(kind, kHit);
+    EXPECT_THAT(item, AllOf(Ge(1), Not(8)));
+    EXPECT_EQ(Profile().DIAMOND(), diamonds + KeloConfig::SHOP_GACHA_SAME_ADD_DIAMOND);
+    EXPECT_EQ(Profile().GACHA_RANDOM_USING_COUNT(), 12);
 }
 
 TEST(GiftBox, TheServerMayForceAnyFirstItemThatExists) {

@@ -1,5 +1,8 @@
 #include "Services.h"
+#include "game/frame/KeloConfig.h"
+#include "game/rewards/UI_PlayTimeRewardBox.h"
 #include "game/services/KeloADs.h"
+#include "game/ui/UI_PlayEndBoard.h"
 #include "game/ui/UI_PopUp.h"
 #include "platform/Time.h"
 
@@ -55,6 +58,17 @@ TEST(Interstitial, SparesNewAndAdFreePlayersAndRecordsWithoutCountingThem) {
         spare(false);
     }
     EXPECT_EQ(ShownAtRequest(game, 12), 10);
+}
+
+TEST(Interstitial, WaitsTheShortIntervalAfterAPlayTimeBoxPayout) {
+    Game game = AtMainMenu(FreeEdition(kRegular));
+    game.ShiftClock(250);
+    KeloConfig::fDelayPlayTimeReward = static_cast<float>(KeloConfig::PLAYTIME_REWARD_COOLTIME);
+    Ui().uiPlayEndPanel->uiPlayTimeRewardBox->ProcessReceivingCoin(1);
+    game.ShiftClock(80);
+    EXPECT_EQ(ShownAtRequest(game, 12), 0);
+    game.ShiftClock(2);
+    EXPECT_EQ(ShownAtRequest(game, 1), 1);
 }
 
 TEST(Interstitial, FollowsAPlayAndFreezesTheGameUntilItIsClosed) {

@@ -1,5 +1,7 @@
 #include <unistd.h>
 
+#include <limits>
+
 #include "Services.h"
 #include "game/online/OS_Support.h"
 #include "game/services/MyIAPManager.h"
@@ -81,6 +83,13 @@ TEST(Purchase, AndAVideoShowAtOnceInTheChampionshipMenu) {
     EXPECT_EQ(game.TextOf("champs coins"), "104 / 3");
     Buy(game, "champs_coin_10000");
     EXPECT_EQ(game.TextOf("champs coins"), "Unlimited");
+}
+
+TEST(Purchase, OfChampsCoinsStopsAtTheLargestCount) {
+    Game game = WithStoreReady();
+    Profile().SetCHAMPS_COIN(std::numeric_limits<int>::max() - 1);  // as a cloud record may bring
+    Buy(game, "champs_coin_00300");
+    EXPECT_EQ(Profile().CHAMPS_COIN(), std::numeric_limits<int>::max());
 }
 
 TEST(Purchase, OfAnUnknownProductStillEndsTheAdsAndIsSavedToTheCloud) {

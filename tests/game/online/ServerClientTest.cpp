@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "game/frame/GControl.h"
@@ -11,6 +13,8 @@ namespace {
 using Outcome = KeloServerAction::Outcome;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
 
 void ApplyBlock(Json::Members block) { KeloServerAction::InitGameSettingVersion(Json::Array({Json::Object(block)})); }
 
@@ -153,6 +157,35 @@ TEST(ServerClient, SendsALookUntilTheServerHasSeenThatValue) {
     EXPECT_EQ(character_sent(), "2") << "changed while the first request was under way";
     game.Wait(1);
     EXPECT_EQ(character_sent(), "");
+}
+
+TEST(ServerClient, KeepsTheKeysAndTheSessionOutOfEveryLog) {
+    const TempFolder device;
+    OS_Support::LOG = true;
+    testing::internal::CaptureStderr();
+    Game game({.driver = {.data = device.Path()}});
+    game.MakeVeteran();
+    game.EnterMenu();
+    Client().brakko_cloud_save_doing(false);
+    TakePopups(game);
+    Config::Set("server.url", "http://127.0.0.1:1");
+    Client().guild_board_notice_get_doing();
+    TakePopups(game);
+
+    std::string logged = testing::internal::GetCapturedStderr();
+    ASSERT_THAT(logged, HasSubstr("post failed")) << "the debug log was on";
+    for (const Json& event : game.Events()) logged += event.ToString();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(device.Path())) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        logged.append(std::istreambuf_iterator<char>(file), {});
+    }
+    ASSERT_FALSE(Client().LK.empty());
+    ASSERT_FALSE(OS_Support::GAME_SERVICE_TOKEN.empty());
+    for (const std::string& secret : {Config::Text("server.key"), Config::Text("server.iv"),
+                                      Config::Text("server.salt"), Client().LK, OS_Support::GAME_SERVICE_TOKEN}) {
+        EXPECT_THAT(logged, Not(HasSubstr(secret)));
+    }
 }
 
 TEST(ServerClient, LetsRankingsBeFetchedAgainAfterTheirDelays) {

@@ -43,10 +43,11 @@ Node& Sheet(Page& page, float x, float first_y, std::span<const Line> lines) {
     for (size_t i = 0; i < lines.size(); ++i) {
         Node& line = Group(sheet, "line", {.at = {0, first_y - kLineHeight * static_cast<float>(i)}});
         if (i % 2 == 0) Image(line, "stripe", {.size = {104, kLineHeight}, .color = kBlack.WithAlpha(0.25f)});
+        // One line each: a caption that wrapped would run into the stripes above and below.
         page.*lines[i].caption = Label(
-            line, "caption", {.at = {-50, 0}, .size = 6, .box = {64, 13}, .align = Align::kLeft, .color = kDimText});
+            line, "caption", {.at = {-50, 0}, .size = 6, .box = {68, 0}, .align = Align::kLeft, .color = kDimText});
         page.*lines[i].value =
-            Label(line, "value", {.at = {50, 0}, .size = kSmall, .box = {36, 0}, .align = Align::kRight});
+            Label(line, "value", {.at = {50, 0}, .size = kSmall, .box = {31, 0}, .align = Align::kRight});
     }
     return sheet;
 }

@@ -36,17 +36,22 @@ constexpr Line kTrophies[] = {
 };
 
 constexpr float kLineHeight = 11.5f;
+constexpr float kLineWidth = 99;  // from the caption's left end to the value's right end, with a pixel between them
 
-Node& Sheet(Page& page, float x, float first_y, std::span<const Line> lines) {
+// Each sheet splits its lines by what it holds: records have long values ("1234Tumbukan"), trophies long captions.
+Node& Sheet(Page& page, float x, float first_y, float caption_width, std::span<const Line> lines) {
     Node& sheet = Group(page, "sheet", {.at = {x, 4}});
     Image(sheet, "back", {.sprite = "ui_window", .size = {114, 112}});
     for (size_t i = 0; i < lines.size(); ++i) {
         Node& line = Group(sheet, "line", {.at = {0, first_y - kLineHeight * static_cast<float>(i)}});
         if (i % 2 == 0) Image(line, "stripe", {.size = {104, kLineHeight}, .color = kBlack.WithAlpha(0.25f)});
-        page.*lines[i].caption = Label(
-            line, "caption", {.at = {-50, 0}, .size = 6, .box = {64, 13}, .align = Align::kLeft, .color = kDimText});
+        // One line each: a caption that wrapped would run into the stripes above and below.
+        page.*lines[i].caption =
+            Label(line, "caption",
+                  {.at = {-50, 0}, .size = 6, .box = {caption_width, 0}, .align = Align::kLeft, .color = kDimText});
         page.*lines[i].value =
-            Label(line, "value", {.at = {50, 0}, .size = kSmall, .box = {36, 0}, .align = Align::kRight});
+            Label(line, "value",
+                  {.at = {50, 0}, .size = kSmall, .box = {kLineWidth - caption_width, 0}, .align = Align::kRight});
     }
     return sheet;
 }
@@ -60,11 +65,11 @@ void BuildPlayerPage(UI_Controller& ui) {
     auto& page = PixelSpace(*ui.UI_MENU_PLAYER).Add<Page>();
     ui.uiMenuPlayer = page;
 
-    Node& records = Sheet(page, -82, 35, kRecords);
+    Node& records = Sheet(page, -82, 35, 59, kRecords);
     page.Label_User_Nickname = Label(records, "nickname", {.at = {0, 46}, .box = {94, 0}, .color = kGoldText});
     page.Label_User_Nickname->markup = false;
 
-    Node& trophies = Sheet(page, 82, 44, kTrophies);
+    Node& trophies = Sheet(page, 82, 44, 75, kTrophies);
     Button(trophies, "player.achievements", {.at = {-24, -41}, .size = {44, 18}, .look = kGreen, .icon = "icon_medal"},
            {&ui, &UI_Controller::ShowAchievementUI_GPGS});
     Button(trophies, "player.leaderboard", {.at = {24, -41}, .size = {44, 18}, .look = kBlue, .icon = "icon_ranking"},

@@ -67,6 +67,7 @@ TEST(StatusBar, LeadsToTheShopExceptDuringAPlay) {
     Game game = StartedPlay({.profile = {{"USER_COIN", 1234}, {"INFINITY_QUADRUPLE_COIN", 1}}});
     EXPECT_EQ(game.TextOf("status.coins"), "1234");
     EXPECT_EQ(Ui().Sprite_Statusbar_MultipleCoin->SpriteName(), "up_menu_x4_02");
+    EXPECT_EQ(Ui().Sprite_Statusbar_Trainer->SpriteName(), "up_menu_unlimited_02");  // the paid edition's own
     for (const char* button : {"status.coins", "status.trainer", "status.coin-card", "status.manual"}) {
         game.Click(button);
         EXPECT_EQ(game.TextOf("toast"), Texts().UI_PLAY_CANNOT_USE_PLAY_MODE) << button;

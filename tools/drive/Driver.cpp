@@ -26,6 +26,7 @@ constexpr double kFramesPerSecond = 60;
 constexpr std::chrono::seconds kReplyPatience{2};
 constexpr std::chrono::seconds kRelayPatience{10};  // long enough for an attempt to connect to fail
 constexpr int kPointer = 0;
+constexpr int kSecondFinger = 1;
 constexpr int kDragFrames = 10;
 
 struct Recorder : Outward {
@@ -219,6 +220,21 @@ void Driver::Drag(Vec2 from, Vec2 to) {
         Frames(1);
     }
     Input::PointerUp(kPointer, box.ToScreen(to));
+    Frames(1);
+}
+
+void Driver::HoldDown(std::string_view name_or_text) {
+    const auto button = FindButton(name_or_text);
+    if (!button) throw DriverError("no button \"" + std::string(name_or_text) + "\" is in view");
+    LiftHeld();
+    held_ = rig_->Box().ToScreen(button->rect.Centre());
+    Input::PointerDown(kSecondFinger, *held_);
+    Frames(1);
+}
+
+void Driver::LiftHeld() {
+    if (!held_) return;
+    Input::PointerUp(kSecondFinger, *std::exchange(held_, std::nullopt));
     Frames(1);
 }
 

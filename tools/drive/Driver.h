@@ -76,6 +76,9 @@ public:
     void Tap(std::string_view name_or_text);
     void TapAt(Vec2 at);
     void Drag(Vec2 from, Vec2 to);
+    // A second finger, which rests on a button while the first taps and drags. One frame each.
+    void HoldDown(std::string_view name_or_text);
+    void LiftHeld();
     void Press(Key key);
     void KeyDown(Key key);
     void KeyUp(Key key);
@@ -95,4 +98,5 @@ public:
 private:
     struct Rig;
     std::unique_ptr<Rig> rig_;
+    std::optional<Vec2> held_;  // where the second finger rests
 };

@@ -39,10 +39,11 @@ T& MakeNumbered(const std::string& template_name, int number, Node& parent) {
 }
 
 // Makes a cell and a preview for each item, and has `dress` load them with (cell, preview, order index, item).
+// A row that is there already stays: then it answers false.
 template <class Preview, class Cell>
-void Stock(const StyleShelf& shelf, const std::string& kind, std::span<const int> items,
+bool Stock(const StyleShelf& shelf, const std::string& kind, std::span<const int> items,
            std::vector<Handle<Cell>>& cells, const auto& dress) {
-    if (shelf.grid.GetNode().ChildCount() > 1) return;
+    if (shelf.grid.GetNode().ChildCount() > 1) return false;
     cells.clear();
     for (int order = 0; order < std::ssize(items); ++order) {
         Cell& cell = MakeNumbered<Cell>("UI_Dummy_" + kind, order, shelf.grid.GetNode());
@@ -56,6 +57,7 @@ void Stock(const StyleShelf& shelf, const std::string& kind, std::span<const int
         cells.push_back(cell);
     }
     shelf.grid.Reposition();
+    return true;
 }
 
 std::string NameOf(int kind, int item) { return ItemKind::Find(kind)->name(item); }
@@ -108,7 +110,6 @@ bool UI_Controller::ClearStyleGrids() {
 }
 
 void UI_Controller::GenerateStyle_Character(int SEASON) {
-    const StyleShelf shelf = StyleShelf::Of(*this, TAB_STYLE_CHARACTER, SEASON);
     const auto dress = [](UI_Dummy_Character& cell, Style_Dummy_Character& preview, int order, int item) {
         preview.SetCharacterType(order, item);
         cell.styleDummyCharacter = preview;
@@ -116,9 +117,10 @@ void UI_Controller::GenerateStyle_Character(int SEASON) {
         cell.SetCharacterName(NameOf(ItemKind::kCharacter, item));
         cell.SetAvailable(Profile().IsAvailable_Character(item));
     };
-    Stock<Style_Dummy_Character>(shelf, "Character", DB_Character::listIndex_Character.at(SEASON), arUI_DummyCharacter,
-                                 dress);
-    if (shelf.cells.empty()) shelf.view.ResetPosition();
+    if (Stock<Style_Dummy_Character>(StyleShelf::Of(*this, TAB_STYLE_CHARACTER, SEASON), "Character",
+                                     DB_Character::listIndex_Character.at(SEASON), arUI_DummyCharacter, dress)) {
+        Style_ScrollView_Dummies_Character->ResetPosition();
+    }
 }
 
 void UI_Controller::GenerateStyle_Sandbag(int SEASON) {

@@ -9,8 +9,6 @@
 #include "game/ui/Shorthand.h"
 #include "game/ui/UI_PopUp.h"
 
-namespace {}  // namespace
-
 void UI_Controller::ShowManualPlayStart(int PLAY_MODE) {
     SetTouchBlock(0.3f, 0);
     Show_UI_Play();

@@ -166,6 +166,17 @@ TEST(CommandPad, EachCommandUnlocksItsItem) {
     }
 }
 
+TEST(CommandPad, OneFingerHoldsAWhileAnotherTapsTheArrows) {
+    Game game = AtMainMenu(kMayEnterCommands);
+    TapBuy(game, kBags, 41);
+    game.HoldDown("command.a");
+    for (const char* arrow : {"left", "right", "left", "right", "up", "down"})
+        game.Tap(std::string("command.") + arrow);
+    EXPECT_FALSE(IsOwned(kBags, 41)) << "A is still down";
+    game.LiftHeld();
+    EXPECT_THAT(Marked(kBags), ElementsAre(41));
+}
+
 TEST(CommandPad, AWrongPressOrClosingStartsOver) {
     Game game = AtMainMenu(kMayEnterCommands);
     TapBuy(game, kHits, 8);

@@ -77,24 +77,28 @@ TEST_P(NewPlayersRoad, LeadsToTheFirstOrdinaryPlay) {
 
 INSTANTIATE_TEST_SUITE_P(Editions, NewPlayersRoad, testing::Values(Edition::kFree, Edition::kPaid));
 
-class BackKeyOnTheRoad : public testing::TestWithParam<size_t> {};
+class BackKeyOnTheRoad : public testing::TestWithParam<std::tuple<Edition, size_t>> {};
 
 TEST_P(BackKeyOnTheRoad, NeverLocksTheGameOrPaysTwice) {
-    Game game = NewPlayer({.driver = {.edition = Edition::kFree}});
+    const auto [edition, at_press] = GetParam();
+    Game game = NewPlayer({.driver = {.edition = edition}});
+    const int first_coins = Profile().COIN();
     bool pressed = false;
     FollowTheRoad(game, [&](size_t press) {
-        if (press != GetParam() || std::exchange(pressed, true)) return false;
+        if (press != at_press || std::exchange(pressed, true)) return false;
         PressBack(game);
         return true;
     });
     EXPECT_TRUE(pressed);
     EXPECT_EQ(Profile().NEWBIE_CURRENT_STAGE(), 3);
     const int spent = Profile().GACHA_RANDOM_USING_COUNT() > 0 ? KeloConfig::SHOP_GACHA_COST : 0;
-    EXPECT_NEAR(Profile().COIN() + spent, 250, 10);
+    EXPECT_NEAR(Profile().COIN() + spent, first_coins + 250, 10);
     EXPECT_FALSE(Scene::Find<UIManualStyle>());
 }
 
-INSTANTIATE_TEST_SUITE_P(AtEachPress, BackKeyOnTheRoad, testing::Range<size_t>(0, kRoad.size()));
+INSTANTIATE_TEST_SUITE_P(AtEachPress, BackKeyOnTheRoad,
+                         testing::Combine(testing::Values(Edition::kFree, Edition::kPaid),
+                                          testing::Range<size_t>(0, kRoad.size())));
 
 TEST(NewbiePanel, OffersOnlyTheCurrentStepAndTheSettings) {
     Game game = NewPlayer({.profile = {{"NEWBIE_STAGE", 1}}});

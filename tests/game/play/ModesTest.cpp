@@ -127,6 +127,15 @@ TEST_P(AtFrameRate, AssaultWavesAndTheClockKeepTheirPace) {
     EXPECT_EQ(Profile().MODE_ASSULT_HIT_TOP(), 100);
 }
 
+TEST_P(AtFrameRate, ABasicPlayDrainsAndCountsItsTimeAlike) {
+    Game game = StartedPlay();
+    const float drained_in_countdown = Fighter().fPlayTime;
+    game.SetSlowdown(60 / GetParam());
+    ASSERT_TRUE(game.WaitUntil([&] { return game.Track().dead; }, 30));
+    EXPECT_NEAR(Fighter().fPlayTime, 17.14, 0.05);
+    EXPECT_NEAR(OwnRun().fPlaytime, Fighter().fPlayTime - drained_in_countdown, 1.0 / GetParam());
+}
+
 INSTANTIATE_TEST_SUITE_P(Play, AtFrameRate, testing::Values(60, 30));
 
 TEST(HundredHits, EndsOnExactlyAHundredAndKeepsOnlyTheFastestTime) {

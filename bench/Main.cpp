@@ -51,9 +51,19 @@ void RunBenchmarks(int argc, char** argv) {
 
 }  // namespace
 
+constexpr const char* kUsage =
+    "Measures the game against a bare window of its size: see docs/performance.md.\n"
+    "Usage: brakko-bench                        every figure, then every benchmark\n"
+    "       brakko-bench --benchmark_filter=RE  the benchmarks that match, with Google Benchmark's options\n"
+    "       brakko-bench --scene NAME           one scene in a window: busiest, tour or hour\n";
+
 int main(int argc, char** argv) try {
     const std::string option = argc > 1 ? argv[1] : "";
-    if (option == "--scene" && argc == 3) {
+    if (option == "--help" || option == "-h") {
+        std::fputs(kUsage, stdout);
+    } else if (option == "--version") {
+        std::puts("brakko-bench " BRAKKO_VERSION);
+    } else if (option == "--scene" && argc == 3) {
         RunScene(argv[2]);
     } else if (option == "--launch" && argc > 3) {
         LaunchProbed(argv[2], argv + 3);

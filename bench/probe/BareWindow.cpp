@@ -22,7 +22,22 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && argv[1] == std::string_view("--software")) {
+    const std::string_view option = argc > 1 ? argv[1] : "";
+    if (option == "--help" || option == "-h") {
+        std::puts(
+            "A 1280x720 window that draws one texture over all of it, 60 times a second: the benchmarks' yardstick.\n"
+            "Usage: brakko-bare [--software]");
+        return 0;
+    }
+    if (option == "--version") {
+        std::puts("brakko-bare " BRAKKO_VERSION);
+        return 0;
+    }
+    if (!option.empty() && option != "--software") {
+        std::fprintf(stderr, "brakko-bare: there is no option %s (see --help)\n", argv[1]);
+        return 2;
+    }
+    if (option == "--software") {
         SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }

@@ -150,6 +150,10 @@ TEST_F(StoreTest, ReadsFromAReadOnlyFolderAndWritesOnceItCan) {
         EXPECT_FALSE(store.Write({{"COIN", 6}}));
         allow_writing(fs::perm_options::add);
         EXPECT_TRUE(store.Write({{"COIN", 7}}));
+        // The leak check at the child's end needs root's right to look at the process again.
+        if (getuid() == 0) {
+            ASSERT_EQ(seteuid(0), 0);
+        }
     });
     EXPECT_EQ(Stored(), (PrefValues{{"COIN", 7}}));
 }

@@ -43,7 +43,8 @@ protected:
 
 TEST_F(Programs, EachHasHelpAndTheConfiguredVersion) {
     Config::LoadDefaults(BRAKKO_SOURCE_DIR "/config/default.toml");
-    for (const std::string program : {"brakko", "brakko-free", "brakko-drive", "brakko-bake", "brakko-server"}) {
+    for (const std::string program :
+         {"brakko", "brakko-free", "brakko-drive", "brakko-bake", "brakko-server", "brakko-bench", "brakko-bare"}) {
         const ShellResult help = Shell(program + " --help"), version = Shell(program + " --version");
         EXPECT_EQ(help.status, 0) << program;
         EXPECT_THAT(help.output, HasSubstr("Usage: " + program));

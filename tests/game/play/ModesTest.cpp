@@ -98,6 +98,19 @@ TEST(Assault, RunnersThatArriveTogetherKillOnce) {
     EXPECT_EQ(Profile().PLAYING_TOTAL_COUNT_NORMAL(), 11);
 }
 
+TEST(Assault, ARunnerKillsAgainAfterAContinue) {
+    Game game = QuietAssault();
+    for (const int from_slot : {0, 6}) {
+        SendRunner(from_slot);
+        ASSERT_TRUE(game.WaitUntil([&] { return game.Track().dead; }, 3)) << from_slot;
+        if (from_slot == 6) break;
+        game.Click("end.continue");
+        ASSERT_TRUE(game.WaitUntil([&] { return game.Track().running; }));
+        EXPECT_THAT(BagsInView(), IsEmpty());
+    }
+    EXPECT_EQ(ClipOf(Fighter()), "Move_Miss");
+}
+
 TEST(Assault, TwoPunchesToOneSideWithinAStepHitAndThenMiss) {
     Game game = QuietAssault();
     LetComeWithin(game, SendRunner(6), 60);

@@ -29,11 +29,13 @@ const std::vector<int>& CharacterOrder() { return DB_Character::listIndex_Charac
 void SC_PlayerController::Sandbag_Gameobject_Instantiate(int COUNT) {
     arSandbags = FillPool<SC_Sandbag>("Pref_Sandbag", "Sandbag_", COUNT, *OBJ_Sandbags);
     for (int i = 0; i < COUNT; ++i) {
-        arSandbags[i]->order_index = i;
-        arSandbags[i]->playController = this;
-        arSandbags[i]->ChangeSandbag(Profile().getCurrentSandbag_Index(), true);
+        SC_Sandbag& bag = *arSandbags[i];
+        bag.order_index = i;
+        bag.playController = this;
+        // Behind the fighter, until a play sorts the bags by their kind.
+        bag.Sprite_Sandbag->sorting_order = player->Sprite_Character->sorting_order - SC_Sandbag::kOrderFromFighter;
+        bag.ChangeSandbag(Profile().getCurrentSandbag_Index(), true);
     }
-    Sandbag_Set_SortingLayer(true);
 }
 
 void SC_PlayerController::Sandbag_Gameobject_Change(int TYPE, bool ANI_RESET) {

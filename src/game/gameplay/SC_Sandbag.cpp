@@ -11,7 +11,6 @@
 namespace {
 
 constexpr float kFloor = -57;
-constexpr int kOrderFromFighter = 3;
 
 constexpr int kNearestNoteOrder = 57;
 constexpr float fMoveSpeed_SandbagType3 = 10;  // a note covers this many times its distance a second

@@ -20,7 +20,8 @@ public:
     static constexpr int kStanding = 1;
     static constexpr int kNote = 3;
     static constexpr int kRunner = 4;
-    static constexpr int kPreviewSlot = 1000;  // as the fighter's slot: a bag without an owner, shown in a menu
+    static constexpr int kOrderFromFighter = 3;  // sorting steps in front of or behind the fighter
+    static constexpr int kPreviewSlot = 1000;    // as the fighter's slot: a bag without an owner, shown in a menu
     static constexpr const char* kColliderTag = "Sandbag";
     static constexpr const char* kFlyLeftClip = "Anim_Sandbag_Gone_Left";
     static constexpr const char* kFlyRightClip = "Anim_Sandbag_Gone_Right";

@@ -12,8 +12,8 @@ struct Challenger {
 };
 
 // Up to the start of the countdown.
-Game MeetAi(Challenger challenger) {
-    Game game = AtMainMenu();
+Game MeetAi(Challenger challenger, const GameSetup& setup = {}) {
+    Game game = AtMainMenu(setup);
     AiSkill skill;
     skill.attack.fill({challenger.success_rate, challenger.delay, challenger.delay});
     skill.move = skill.attack;
@@ -28,8 +28,8 @@ Game MeetAi(Challenger challenger) {
     return game;
 }
 
-Game StartedMatch(Challenger challenger) {
-    Game game = MeetAi(challenger);
+Game StartedMatch(Challenger challenger, const GameSetup& setup = {}) {
+    Game game = MeetAi(challenger, setup);
     game.WaitUntil([&] { return game.Track().running; });
     return game;
 }
@@ -143,4 +143,14 @@ TEST(AiMatch, AnOpponentWithUnknownItemsWearsTheFirst) {
     EXPECT_TRUE(game.WaitUntil([] { return OpponentRun().HIT() >= 2; }, 3));
     EXPECT_EQ(SC_EffectController::ins()->arHit_Effect_Type[1], 0);
     EXPECT_EQ(OpponentRun().arSandbags[0]->bag.SANDBAG_ANIM_NAME, OwnRun().arSandbags[0]->bag.SANDBAG_ANIM_NAME);
+}
+
+TEST(AiMatch, AnOpponentWithoutABagKeepsTheOneItHas) {
+    constexpr int kOwnBag = 5;
+    const std::string owned = std::string(kOwnBag + 1, '1') + std::string(249, '0');
+    Game game = StartedMatch({.items = -1},
+                             {.profile = {{"COLLECTION_SANDBAG_01", owned}, {"CURRENT_SANDBAG_INDEX", kOwnBag}}});
+    EXPECT_EQ(OpponentRun().arSandbags[0]->bag.SANDBAG_ANIM_NAME,
+              DB_Sandbag::GetSandbagData(kOwnBag).SANDBAG_ANIM_NAME);
+    EXPECT_EQ(Opponent().HIT_EFFECT_INDEX, 0);
 }

@@ -54,6 +54,30 @@ TEST(Aura, IsBornOnTheFightersSilhouetteWhicheverWayItFaces) {
     }
 }
 
+// Sheets are not square, so a picture near an edge must not be read past it.
+TEST(Aura, IsNeverBornOfPixelsOffItsSheet) {
+    Game game = SettledPlay();
+    DynamicEmitterSprite2D& aura = *WearAura(2001);
+    Sprite& body = *Fighter().Sprite_Character;
+    const SpriteFrame* worn = body.frame;
+    ASSERT_NE(worn->library->size.x, worn->library->size.y);
+    // Past the bottom, and past the right-hand edge.
+    std::array<SpriteFrame, 2> off_the_edge = {*worn, *worn};
+    off_the_edge[0].rect.y = worn->library->size.y - worn->rect.h + 1;
+    off_the_edge[1].rect.x = worn->library->size.x - worn->rect.w + 1;
+    for (const SpriteFrame& frame : off_the_edge) {
+        EXPECT_THAT(frame.ReadPixels(), IsEmpty());
+        body.frame = &frame;
+        aura.particles->Clear();
+        aura.Emit(50);
+        EXPECT_THAT(aura.particles->Particles(), IsEmpty());
+    }
+    body.frame = worn;
+    aura.particles->Clear();
+    aura.Emit(50);
+    EXPECT_EQ(aura.particles->Particles().size(), 50u);
+}
+
 TEST(Aura, EveryOneEmitsAtItsRateAndTheFirstEntryRemovesIt) {
     Game game = AtMainMenu();
     for (size_t i = 1; i < DB_Aura::arAuraIndex.size(); ++i) {

@@ -98,6 +98,19 @@ TEST(Assault, RunnersThatArriveTogetherKillOnce) {
     EXPECT_EQ(Profile().PLAYING_TOTAL_COUNT_NORMAL(), 11);
 }
 
+TEST(Assault, ARunnerKillsAgainAfterAContinue) {
+    Game game = QuietAssault();
+    for (const int from_slot : {0, 6}) {
+        SendRunner(from_slot);
+        ASSERT_TRUE(game.WaitUntil([&] { return game.Track().dead; }, 3)) << from_slot;
+        if (from_slot == 6) break;
+        game.Click("end.continue");
+        ASSERT_TRUE(game.WaitUntil([&] { return game.Track().running; }));
+        EXPECT_THAT(BagsInView(), IsEmpty());
+    }
+    EXPECT_EQ(ClipOf(Fighter()), "Move_Miss");
+}
+
 TEST(Assault, TwoPunchesToOneSideWithinAStepHitAndThenMiss) {
     Game game = QuietAssault();
     LetComeWithin(game, SendRunner(6), 60);
@@ -125,6 +138,15 @@ TEST_P(AtFrameRate, AssaultWavesAndTheClockKeepTheirPace) {
     EXPECT_GE(OwnRun().fAssultModeSandbagSpeed, 160);
     GiveUp(game);
     EXPECT_EQ(Profile().MODE_ASSULT_HIT_TOP(), 100);
+}
+
+TEST_P(AtFrameRate, ABasicPlayDrainsAndCountsItsTimeAlike) {
+    Game game = StartedPlay();
+    const float drained_in_countdown = Fighter().fPlayTime;
+    game.SetSlowdown(60 / GetParam());
+    ASSERT_TRUE(game.WaitUntil([&] { return game.Track().dead; }, 30));
+    EXPECT_NEAR(Fighter().fPlayTime, 17.14, 0.05);
+    EXPECT_NEAR(OwnRun().fPlaytime, Fighter().fPlayTime - drained_in_countdown, 1.0 / GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Play, AtFrameRate, testing::Values(60, 30));

@@ -1,5 +1,8 @@
+#include "game/rewards/UI_Attendance.h"
+#include "game/rewards/UI_EventTimeBox.h"
 #include "game/rewards/UI_MenuShop.h"
 #include "game/texts/TD.h"
+#include "game/ui/Shorthand.h"
 #include "platform/Config.h"
 #include "platform/Widgets.h"
 #include "support/Game.h"
@@ -86,6 +89,23 @@ TEST(Texts, ASwitchRewritesTheMenusTheCollectionAndThePrices) {
         game.Click("tab.shop");
         game.Wait(1);
         EXPECT_EQ(UI_MenuShop::Ins()->Label_Text_Diamond_Price_500->Text(), price);
+    }
+}
+
+TEST(Texts, TheLastAttendanceDayIsNamedInCapitalsBeforeItsNumber) {
+    const std::pair<TD::LANGUAGE_TYPE, const char*> rows[] = {
+        {TD::ENG, "D7"},    {TD::KOR, "DAY7"},   {TD::JPN, "日7"}, {TD::CHN, "天7"},
+        {TD::TWN, "日7"},   {TD::GER, "TAG7"},   {TD::ITA, "G7"},  {TD::FRA, "J7"},
+        {TD::RUS, "ДЕНЬ7"}, {TD::POL, "DZIEŃ7"}, {TD::POR, "D7"},  {TD::SPA, "D7"},
+        {TD::IDN, "H7"},    {TD::MYS, "H7"},     {TD::THA, "วัน7"}, {TD::VNM, "NGÀY7"},
+    };
+    Game game = AtMainMenu();
+    for (const auto& [language, label] : rows) {
+        TD::Ins()->ResetLanguage(language, false);
+        UI_EventTimeBox& box = *Ui().UI_TIME_EVENT_BOX;
+        box.ShowAttendancePanel();
+        game.Frames(2);
+        EXPECT_EQ(box.uiAttendance->Label_Day_7->PlainText(), label) << TD::LanguageName(language);
     }
 }
 

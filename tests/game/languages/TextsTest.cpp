@@ -1,3 +1,4 @@
+#include "game/collection/UI_Dummy_Aura.h"
 #include "game/rewards/UI_Attendance.h"
 #include "game/rewards/UI_EventTimeBox.h"
 #include "game/rewards/UI_MenuShop.h"
@@ -72,11 +73,12 @@ TEST(Texts, EveryTableFillsEveryTextAndLeavesNothingBehind) {
 TEST(Texts, ASwitchRewritesTheMenusTheCollectionAndThePrices) {
     struct Switch {
         TD::LANGUAGE_TYPE language;
-        const char* price;
+        const char *price, *aura_price;
     };
     Game game = AtMainMenu();
     TD& td = *TD::Ins();
-    for (const auto& [language, price] : {Switch{TD::KOR, "5,500원"}, Switch{TD::POL, "$ 4.99"}}) {
+    for (const auto& [language, price, aura_price] :
+         {Switch{TD::KOR, "5,500원", "1,100원"}, Switch{TD::POL, "$ 4.99", "$ 0.99"}}) {
         SCOPED_TRACE(TD::LanguageName(language));
         td.ResetLanguage(language, false);
         game.Click("tab.play");
@@ -86,6 +88,7 @@ TEST(Texts, ASwitchRewritesTheMenusTheCollectionAndThePrices) {
         game.Click("tab.collection");
         game.Wait(1);
         EXPECT_THAT(game.Texts(), Contains(td.CharacterName(0)));
+        EXPECT_EQ(Ui().arUI_DummyAura.back()->Label_Dummy_Price->Text(), aura_price);
         game.Click("tab.shop");
         game.Wait(1);
         EXPECT_EQ(UI_MenuShop::Ins()->Label_Text_Diamond_Price_500->Text(), price);

@@ -27,7 +27,7 @@
 
 namespace {
 
-// Auras have no names, so their cells outlast a change of language.
+// Auras have no names, so their cells outlast a change of language; only their prices are written again.
 constexpr int kTabsWithNames[] = {UI_Controller::TAB_STYLE_CHARACTER, UI_Controller::TAB_STYLE_SANDBAG,
                                   UI_Controller::TAB_STYLE_HIT, UI_Controller::TAB_STYLE_PLACE};
 
@@ -155,6 +155,8 @@ void UI_Controller::GenerateStyle_Aura(int /*SEASON*/) {
         cell.setAvailable(Profile().IsAvailable_Aura(order));
     };
     Stock<Style_Dummy_Aura>(StyleShelf::Of(*this, TAB_STYLE_AURA), "Aura", DB_Aura::arAuraIndex, arUI_DummyAura, dress);
+    // The cells are kept from the first build, but their prices change currency with the language.
+    for (const Handle<UI_Dummy_Aura>& cell : arUI_DummyAura) cell->ShowPrice();
 }
 
 void UI_Controller::GenerateStyle_Place(int SEASON) {

@@ -9,7 +9,11 @@ void UI_Dummy_Aura::SetMarked(bool marked) { styleDummyAura->setSelectCircle(mar
 
 void UI_Dummy_Aura::setDummyOrderIndex(int INDEX) {
     TakePlace(INDEX, DB_Aura::arAuraIndex.size());
-    Label_Dummy_Price->SetText(TD::GetPriceString(DB_Aura::arAuraPrice.at(INDEX)));
+    ShowPrice();
+}
+
+void UI_Dummy_Aura::ShowPrice() {
+    Label_Dummy_Price->SetText(TD::GetPriceString(DB_Aura::arAuraPrice.at(DUMMY_ORDER_INDEX)));
 }
 
 void UI_Dummy_Aura::setSelectThisAura() {

@@ -8,6 +8,7 @@ class Style_Dummy_Aura;
 class UI_Dummy_Aura : public CollectionCell {
 public:
     void setDummyOrderIndex(int INDEX);
+    void ShowPrice();  // in the currency of the current language
     void setAvailable(bool B) { SetOwned(B); }
     void setSelectThisAura();
     void pressBuyButton();

@@ -50,16 +50,20 @@ TEST(Catalogs, EveryNamedSoundAndTrackIsBaked) {
 TEST(Catalogs, EveryItemHasItsPicturesAndSounds) {
     Game game = AtMainMenu();
     std::set<std::string> sounds;
+    Node& props = Scene::Root().Child("props");
     for (int index = 0; index < DB_Character::TOTAL_KIND_CHARACTER; ++index) {
+        DB_Character::GenerateDiePrefab(index, UNIT::SIDE::LEFT, Scene::Root().Child("fighter"), props, 0);
         const auto fighter = DB_Character::GetCharacterData(index);
         const SpriteLibrary* library = Assets::LoadLibrary(fighter.CHRACTER_ANIM_NAME);
         ASSERT_TRUE(library);
         EXPECT_TRUE(library->FindClip("Attack_" + std::to_string(fighter.MAX_ATTACK_KIND))) << index;
-        EXPECT_TRUE(library->FindClip("Stand") && library->FindClip("Stand_Shadow")) << index;
+        EXPECT_TRUE(library->FindClip("Stand") && library->FindClip("Stand_Shadow") && library->FindClip("Stand_Dash"))
+            << index;
         EXPECT_TRUE(Assets::FindSprite("character_icon_" + Catalog::Serial(index)));
         sounds.insert(
             {fighter.SOUND_HIT, fighter.SOUND_MOVE, fighter.SOUND_DIE, fighter.SOUND_COIN, fighter.SOUND_SELECT});
     }
+    EXPECT_EQ(props.ChildCount(), 3) << "the shoes and the school bag that fall at a death";
     for (const auto& bag : DB_Sandbag::listSandbagData) {
         EXPECT_TRUE(Assets::LoadLibrary(bag.SANDBAG_ANIM_NAME));
         sounds.insert(bag.SOUND_HIT.begin(), bag.SOUND_HIT.end());

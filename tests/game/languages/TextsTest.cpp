@@ -1,5 +1,9 @@
+#include "game/collection/UI_Dummy_Aura.h"
+#include "game/rewards/UI_Attendance.h"
+#include "game/rewards/UI_EventTimeBox.h"
 #include "game/rewards/UI_MenuShop.h"
 #include "game/texts/TD.h"
+#include "game/ui/Shorthand.h"
 #include "platform/Config.h"
 #include "platform/Widgets.h"
 #include "support/Game.h"
@@ -69,11 +73,12 @@ TEST(Texts, EveryTableFillsEveryTextAndLeavesNothingBehind) {
 TEST(Texts, ASwitchRewritesTheMenusTheCollectionAndThePrices) {
     struct Switch {
         TD::LANGUAGE_TYPE language;
-        const char* price;
+        const char *price, *aura_price;
     };
     Game game = AtMainMenu();
     TD& td = *TD::Ins();
-    for (const auto& [language, price] : {Switch{TD::KOR, "5,500원"}, Switch{TD::POL, "$ 4.99"}}) {
+    for (const auto& [language, price, aura_price] :
+         {Switch{TD::KOR, "5,500원", "1,100원"}, Switch{TD::POL, "$ 4.99", "$ 0.99"}}) {
         SCOPED_TRACE(TD::LanguageName(language));
         td.ResetLanguage(language, false);
         game.Click("tab.play");
@@ -83,9 +88,27 @@ TEST(Texts, ASwitchRewritesTheMenusTheCollectionAndThePrices) {
         game.Click("tab.collection");
         game.Wait(1);
         EXPECT_THAT(game.Texts(), Contains(td.CharacterName(0)));
+        EXPECT_EQ(Ui().arUI_DummyAura.back()->Label_Dummy_Price->Text(), aura_price);
         game.Click("tab.shop");
         game.Wait(1);
         EXPECT_EQ(UI_MenuShop::Ins()->Label_Text_Diamond_Price_500->Text(), price);
+    }
+}
+
+TEST(Texts, TheLastAttendanceDayIsNamedInCapitalsBeforeItsNumber) {
+    const std::pair<TD::LANGUAGE_TYPE, const char*> rows[] = {
+        {TD::ENG, "D7"},    {TD::KOR, "DAY7"},   {TD::JPN, "日7"}, {TD::CHN, "天7"},
+        {TD::TWN, "日7"},   {TD::GER, "TAG7"},   {TD::ITA, "G7"},  {TD::FRA, "J7"},
+        {TD::RUS, "ДЕНЬ7"}, {TD::POL, "DZIEŃ7"}, {TD::POR, "D7"},  {TD::SPA, "D7"},
+        {TD::IDN, "H7"},    {TD::MYS, "H7"},     {TD::THA, "วัน7"}, {TD::VNM, "NGÀY7"},
+    };
+    Game game = AtMainMenu();
+    for (const auto& [language, label] : rows) {
+        TD::Ins()->ResetLanguage(language, false);
+        UI_EventTimeBox& box = *Ui().UI_TIME_EVENT_BOX;
+        box.ShowAttendancePanel();
+        game.Frames(2);
+        EXPECT_EQ(box.uiAttendance->Label_Day_7->PlainText(), label) << TD::LanguageName(language);
     }
 }
 

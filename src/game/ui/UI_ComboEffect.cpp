@@ -18,8 +18,14 @@ constexpr Rung<Color> kColours[] = {
     {800, {0.561f, 0, 1}}, {900, {0.365f, 0, 1}}, {1000, {0, 0.016f, 1}},
 };
 
-constexpr Rung<float> kSizes[] = {
-    {0, 1.06f}, {1000, 1.04f}, {1200, 1.06f}, {1400, 1.08f}, {1600, 1.1f}, {1700, 1.15f}, {2000, 1.2f}, {3000, 1.3f},
+struct Size {
+    float scale;
+    float unless;  // a number already at this scale keeps it
+};
+
+constexpr Rung<Size> kSizes[] = {
+    {0, {1.06f, 1.15f}},   {1000, {1.04f, 1.1f}}, {1200, {1.06f, 1.15f}}, {1400, {1.08f, 1.2f}},
+    {1600, {1.1f, 1.25f}}, {1700, {1.15f, 1.3f}}, {2000, {1.2f, 1.4f}},   {3000, {1.3f, 1.5f}},
 };
 
 template <class T, size_t N>
@@ -46,8 +52,8 @@ void UI_ComboEffect::ShowComboEffectNumber(Vec3 POS, int HIT, int COMBO_CNT, con
     }
 
     if (HIT != kKeepText) Label_Combo_Number->color = newColor = Climb(kColours, HIT);
-    const float size = Climb(kSizes, HIT);
-    Object_Combo->scale = {size, size, 1};
+    const Size size = Climb(kSizes, HIT);
+    if (Object_Combo->scale.x != size.unless) Object_Combo->scale = {size.scale, size.scale, 1};
     anim->Play(kClip);
 }
 

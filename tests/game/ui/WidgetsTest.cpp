@@ -108,6 +108,9 @@ TEST(FloatingNumbers, ClimbTheirLaddersInAPoolOfTen) {
                   {10, {0.671f, 1, 0}, 1.06f},
                   {999, {0.365f, 0, 1}, 1.06f},
                   {1000, {0, 0.016f, 1}, 1.04f},
+                  {1700, {0, 0.016f, 1}, 1.15f},
+                  // A scale equal to the rung's compare value is kept.
+                  {20, {0, 1, 0.329f}, 1.15f},
                   {3000, {0, 0.016f, 1}, 1.3f}};
     UI_ComboEffect& first = *Ui().uiTextEffect_Combo.at(0);
     for (const auto& [hits, colour, size] : kCases) {

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "game/online/KeloServerAction.h"
 #include "game/online/OS_Support.h"
 #include "game/services/KeloAnalytics.h"
@@ -96,8 +98,10 @@ void OS_Support::LoginProcessStart() {
 
 Routine OS_Support::GetIdToken() {
     while (!GPGS_GUEST_LOGIINED) {
-        GAME_SERVICE_TOKEN = GameService::Get().IdToken();
-        if (!GAME_SERVICE_TOKEN.empty()) co_return;
+        if (std::string token = GameService::Get().IdToken(); !token.empty()) {
+            GAME_SERVICE_TOKEN = std::move(token);
+            co_return;
+        }
         co_await Seconds(1);
     }
 }

@@ -57,7 +57,8 @@ void UI_Controller::Statusbar_Button_Coin() {
 void UI_Controller::Statusbar_Show_Continue_Ticketl() { Statusbar_Button_Coin(); }
 
 void UI_Controller::Statusbar_Show_ActionPoint() {
-    if (!RefusedDuringPlay()) LeaveForShop();
+    if (RefusedDuringPlay() || iMenu_Current == MENU_SHOP) return;
+    LeaveForShop();
 }
 
 void UI_Controller::Statusbar_Show_Manual() {

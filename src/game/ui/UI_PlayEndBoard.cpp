@@ -101,6 +101,8 @@ UI_PlayEndBoard::Marks UI_PlayEndBoard::FillHitsOnly(int record, bool is_new) {
     FillHits(Texts().PLAY_TOP_HIT, record);
     FillRightColumn({}, {});
     FillFirstMark({Texts().PLAY_TOP_HIT, std::to_string(record)});
+    Label_Play_Score_Panel_New_Record_2->SetText("");
+    Label_Play_Score_Panel_New_Record_TOP_2->SetText("");
     return {.first = is_new};
 }
 

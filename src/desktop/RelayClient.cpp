@@ -10,19 +10,29 @@ RelayClient::RelayClient(std::function<wire::RoomAddress()> find_relay) : find_r
 RelayClient::~RelayClient() = default;
 
 void RelayClient::Connect(const std::string& application_id, const std::string& version) {
-    if (link_) return;
+    if (link_ || hello_) return;
     if (!Application::IsNetworkReachable()) {
         owes_failure_ = owes_disconnect_ = true;
         return;
     }
-    link_ = std::make_unique<RelayLink>(find_relay_(), wire::RoomPacket{Kind::kHello, {application_id, version}});
+    hello_ = wire::RoomPacket{Kind::kHello, {application_id, version}};
     awaits_answer_ = true;
+    OpenLink();
+}
+
+// Until the relay has seen an old link go, that link's player still sits in its room, where the new one
+// would meet it as an opponent.
+void RelayClient::OpenLink() {
+    if (!hello_ || !closing_.empty()) return;
+    link_ = std::make_unique<RelayLink>(find_relay_(), *std::exchange(hello_, std::nullopt));
 }
 
 void RelayClient::Disconnect() {
-    if (!link_) return;
-    link_->Close();
-    closing_.push_back(std::move(link_));
+    if (!link_ && !std::exchange(hello_, std::nullopt)) return;
+    if (link_) {
+        link_->Close();
+        closing_.push_back(std::move(link_));
+    }
     connected_ = false;
     owes_disconnect_ = true;
 }
@@ -56,11 +66,17 @@ void RelayClient::Ask(wire::RoomPacket packet) {
 }
 
 void RelayClient::AwaitAnswer(std::chrono::milliseconds limit) {
-    if (std::exchange(awaits_answer_, false) && link_) link_->AwaitNews(limit);
+    if (!std::exchange(awaits_answer_, false)) return;
+    if (hello_) {
+        closing_.clear();  // each waits for its goodbye
+        OpenLink();
+    }
+    if (link_) link_->AwaitNews(limit);
 }
 
 void RelayClient::Poll() {
     std::erase_if(closing_, [](const auto& link) { return link->HasEnded(); });
+    OpenLink();
     if (!listener_) return;
     if (link_) ReceiveAll();
     if (std::exchange(owes_failure_, false)) listener_->OnConnectionFailed();

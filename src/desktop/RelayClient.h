@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/Rooms.h"
@@ -35,10 +36,12 @@ public:
 
     // Tells the listener what has happened. Call it between frames.
     void Poll();
-    // Waits for the answer to a connect or a join that was not waited for before.
+    // Waits for the answer to a connect or a join that was not waited for before; for a connect, first for the
+    // connections before it to close.
     void AwaitAnswer(std::chrono::milliseconds limit);
 
 private:
+    void OpenLink();
     void Send(wire::RoomPacket packet);
     void Ask(wire::RoomPacket packet);
     void ReceiveAll();
@@ -49,6 +52,7 @@ private:
 
     std::function<wire::RoomAddress()> find_relay_;
     RoomListener* listener_ = nullptr;
+    std::optional<wire::RoomPacket> hello_;  // of a connection that waits for the old ones to close
     std::unique_ptr<RelayLink> link_;
     std::vector<std::unique_ptr<RelayLink>> closing_;
     bool connected_ = false;

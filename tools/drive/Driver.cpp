@@ -23,7 +23,8 @@ namespace {
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr double kFramesPerSecond = 60;
-constexpr std::chrono::seconds kReplyPatience{2};
+// A reply that came a frame later would make a replay differ, so a frame waits for as long as a transfer may last.
+constexpr std::chrono::seconds kReplyPatience = CurlTransport::kTimeOut;
 constexpr std::chrono::seconds kRelayPatience{10};  // long enough for an attempt to connect to fail
 constexpr int kPointer = 0;
 constexpr int kSecondFinger = 1;

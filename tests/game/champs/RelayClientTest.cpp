@@ -72,6 +72,20 @@ TEST(RelayClient, FlushesItsCallsAndEndsEveryConnectionExactlyOnce) {
     EXPECT_EQ(joiner.rooms.PlayerId(), 2);
 }
 
+// A connection that is still saying goodbye leaves its player in the room, for the next one to meet.
+TEST(RelayClient, ConnectsAgainOnlyOnceTheOldConnectionHasLeftItsRoom) {
+    const server::Relay relay({"127.0.0.1", 0});
+    Player player(relay.address());
+    for (int round = 0; round < 30; ++round) {
+        ASSERT_TRUE(player.Hears("joined"));
+        EXPECT_EQ(player.rooms.PlayerId(), 1) << "round " << round;
+        std::erase(player.heard, "joined");
+        player.rooms.Disconnect();
+        player.rooms.Connect("app", "1");
+    }
+    EXPECT_THAT(player.heard, testing::Not(testing::Contains("left")));
+}
+
 TEST(RelayClient, GamesOnOneMachineShareARelayAndTakeItOver) {
     LoadConfiguration({});
     // A port that is free, in place of the configured one that other programs may be on.

@@ -143,6 +143,22 @@ TEST(PlayFlow, AResultThatArrivesOnTheMenuIsDropped) {
     EXPECT_TRUE(game.CanTap("menu.start"));
 }
 
+// A key holds one button of the board while a finger takes the player home; the key is let go as the board slides away.
+TEST(PlayFlow, AButtonOfTheBoardLetGoOnTheWayHomeDoesNothing) {
+    Game game = StartedPlay();
+    for (const Key held : {Key::kEnter, Key::kUp}) {
+        if (!game.Track().running) game.StartPlay();
+        GiveUp(game);
+        game.KeyDown(held);
+        game.Tap("end.leave");
+        game.KeyUp(held);
+        game.Wait(3);
+        EXPECT_FALSE(game.Track().running) << "let go: " << static_cast<int>(held);
+        EXPECT_EQ(Ui().iTab_Play, UI_Controller::TAB_PLAY_MAIN);
+        EXPECT_TRUE(game.CanTap("menu.start"));
+    }
+}
+
 TEST(PlayFlow, AMatchStakesTheStreakOffersNoContinueAndGivesTheModeBack) {
     Game game = AtMainMenu({.profile = {{"PLAY_MODE", 2}, {"CHAMPS_WINNING_STREAK", 3}}});
     Play().PLAY_MODE = SC_PlayController::PLAY_MODE_CHAMPS;

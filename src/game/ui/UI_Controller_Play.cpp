@@ -203,6 +203,8 @@ void UI_Controller::SetUpControls(bool both_punch) {
 }
 
 void UI_Controller::DO_Playing_Restart() {
+    // A retry let go of while the board slides away has no play left to restart: the player has gone home.
+    if (!Play().IsSinglePlay() && !Play().IsChampionship()) return;
     if (CheckReviewPopUp()) return;
     if (Play().IsChampionship()) {
         ReturnToChampsMenu();

@@ -115,6 +115,8 @@ void UI_MenuPlay::PressModeChangeRight() {
 }
 
 void UI_MenuPlay::PressButton_Play() {
+    // The menu can still be reached for a moment after another tab has sent it away.
+    if (Ui().iMenu_Current != UI_Controller::MENU_PLAY) return;
     if (const ModeInfo mode = CurrentMode(); mode.open) {
         Ui().DO_Playing_Start_Normal();
         DB_BGM::PlayBGM(false);

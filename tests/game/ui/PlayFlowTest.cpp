@@ -143,6 +143,37 @@ TEST(PlayFlow, AResultThatArrivesOnTheMenuIsDropped) {
     EXPECT_TRUE(game.CanTap("menu.start"));
 }
 
+// A key holds one button of the board while a finger takes the player home; the key is let go as the board slides away.
+TEST(PlayFlow, AButtonOfTheBoardLetGoOnTheWayHomeDoesNothing) {
+    Game game = StartedPlay();
+    for (const Key held : {Key::kEnter, Key::kUp}) {
+        if (!game.Track().running) game.StartPlay();
+        GiveUp(game);
+        game.KeyDown(held);
+        game.Tap("end.leave");
+        game.KeyUp(held);
+        game.Wait(3);
+        EXPECT_FALSE(game.Track().running) << "let go: " << static_cast<int>(held);
+        EXPECT_EQ(Ui().iTab_Play, UI_Controller::TAB_PLAY_MAIN);
+        EXPECT_TRUE(game.CanTap("menu.start"));
+    }
+}
+
+// The play menu slides away under a finger or the Enter key; a play started then would run behind the Collection.
+TEST(PlayFlow, StartsNoPlayFromAMenuThatIsLeaving) {
+    Game game = AtMainMenu();
+    for (const bool by_key : {true, false}) {
+        game.Tap("tab.collection");
+        ASSERT_TRUE(game.CanTap("menu.start"));
+        by_key ? game.Press(Key::kEnter) : game.Tap("menu.start");
+        game.Wait(2);
+        EXPECT_FALSE(game.Track().running) << (by_key ? "by key" : "by touch");
+        EXPECT_EQ(Ui().iMenu_Current, UI_Controller::MENU_STYLE);
+        game.Click("tab.play");
+        game.WaitFor("menu.start");
+    }
+}
+
 TEST(PlayFlow, AMatchStakesTheStreakOffersNoContinueAndGivesTheModeBack) {
     Game game = AtMainMenu({.profile = {{"PLAY_MODE", 2}, {"CHAMPS_WINNING_STREAK", 3}}});
     Play().PLAY_MODE = SC_PlayController::PLAY_MODE_CHAMPS;

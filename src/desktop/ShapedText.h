@@ -36,6 +36,7 @@ public:
     Vec2 Size() const override;
     bool LacksGlyph() const override;
     Picture Paint(float pixels_per_unit) const;
+    PangoLayout* Layout() const { return layout_.get(); }
 
 private:
     struct Line {

@@ -31,11 +31,11 @@ VECTORISED void Tint(std::span<Argb> pixels, Argb tint) {
     for (Argb& pixel : pixels) pixel = Multiply(pixel, tint);
 }
 
-VECTORISED void MixInto(std::span<const Argb> pixels, Argb* __restrict out) {
+inline void MixInto(std::span<const Argb> pixels, Argb* __restrict out) {
     for (size_t i = 0; i < pixels.size(); ++i) out[i] = Mix(out[i], pixels[i], ShareOf(pixels[i]));
 }
 
-VECTORISED void AddInto(std::span<const Argb> pixels, Argb* __restrict out) {
+inline void AddInto(std::span<const Argb> pixels, Argb* __restrict out) {
     for (size_t i = 0; i < pixels.size(); ++i) out[i] = AddSaturating(out[i], Mix(0, pixels[i], ShareOf(pixels[i])));
 }
 
@@ -91,7 +91,7 @@ void PixelRow::Prepare(Argb tint, Blend blend) {
     }
 }
 
-void PixelRow::PutOn(Argb* out) const {
+VECTORISED void PixelRow::PutOn(Argb* out) const {
     for (const auto& [start, end, way] : runs_) {
         const auto run = pixels_.subspan(start, end - start);
         if (way == Way::kCopy) std::copy(run.begin(), run.end(), out + start);

@@ -22,8 +22,9 @@ constexpr int kLargestPicture = 4096;
 // A glyph is painted at a quarter pixel's precision: more would only fill the
 // cache with near copies.
 constexpr int kPhases = 4;
-// The sixteen languages' menus and a play fit into this several times over.
-constexpr size_t kGlyphCacheBytes = size_t{2} << 20;
+// The busiest plays with their menus paint about 0.6 MiB of glyphs, and all sixteen languages 5 MiB. This keeps what
+// a play paints again and again; what a menu paints once it may paint again.
+constexpr size_t kGlyphCacheBytes = size_t{512} << 10;
 
 const char* FamiliesFor(std::string_view language) {
     if (language.starts_with("ja")) return "Noto Sans,Noto Sans CJK JP,Noto Sans Thai";

@@ -4,8 +4,58 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+
+#include "platform/SharedLibrary.h"
 
 namespace {
+
+// libcurl, opened at the first request.
+struct Curl {
+    decltype(&curl_global_init) global_init;
+    decltype(&curl_global_cleanup) global_cleanup;
+    decltype(&curl_easy_init) easy_init;
+    decltype(&curl_easy_setopt) easy_setopt;
+    decltype(&curl_easy_getinfo) easy_getinfo;
+    decltype(&curl_easy_strerror) easy_strerror;
+    decltype(&curl_easy_cleanup) easy_cleanup;
+    decltype(&curl_multi_init) multi_init;
+    decltype(&curl_multi_add_handle) multi_add_handle;
+    decltype(&curl_multi_remove_handle) multi_remove_handle;
+    decltype(&curl_multi_perform) multi_perform;
+    decltype(&curl_multi_info_read) multi_info_read;
+    decltype(&curl_multi_poll) multi_poll;
+    decltype(&curl_multi_cleanup) multi_cleanup;
+};
+
+template <class Function>
+bool Find(const SharedLibrary& library, Function*& function, const char* name) {
+    return (function = library.Find<Function>(name)) != nullptr;
+}
+
+// Null without libcurl.
+const Curl* OpenCurl() {
+    static const std::optional<Curl> curl = []() -> std::optional<Curl> {
+        static const SharedLibrary library("libcurl.so.4");
+        Curl calls;
+        const bool found = Find(library, calls.global_init, "curl_global_init") &&
+                           Find(library, calls.global_cleanup, "curl_global_cleanup") &&
+                           Find(library, calls.easy_init, "curl_easy_init") &&
+                           Find(library, calls.easy_setopt, "curl_easy_setopt") &&
+                           Find(library, calls.easy_getinfo, "curl_easy_getinfo") &&
+                           Find(library, calls.easy_strerror, "curl_easy_strerror") &&
+                           Find(library, calls.easy_cleanup, "curl_easy_cleanup") &&
+                           Find(library, calls.multi_init, "curl_multi_init") &&
+                           Find(library, calls.multi_add_handle, "curl_multi_add_handle") &&
+                           Find(library, calls.multi_remove_handle, "curl_multi_remove_handle") &&
+                           Find(library, calls.multi_perform, "curl_multi_perform") &&
+                           Find(library, calls.multi_info_read, "curl_multi_info_read") &&
+                           Find(library, calls.multi_poll, "curl_multi_poll") &&
+                           Find(library, calls.multi_cleanup, "curl_multi_cleanup");
+        return found ? std::optional(calls) : std::nullopt;
+    }();
+    return curl ? &*curl : nullptr;
+}
 
 const std::map<long, std::string> kStatusTexts = {
     {400, "Bad Request"},
@@ -21,11 +71,11 @@ const std::map<long, std::string> kStatusTexts = {
 };
 
 // The game picks its popup by these wordings.
-std::string Describe(CURLcode result, long status) {
+std::string Describe(const Curl& curl, CURLcode result, long status) {
     if (result == CURLE_COULDNT_CONNECT) return std::string(kCouldNotConnect);
     if (result == CURLE_COULDNT_RESOLVE_HOST) return "Could not resolve host";
     if (result == CURLE_WRITE_ERROR) return "The reply is too large";
-    if (result != CURLE_OK) return curl_easy_strerror(result);
+    if (result != CURLE_OK) return curl.easy_strerror(result);
     if (status / 100 == 2) return {};
     const auto known = kStatusTexts.find(status);
     return std::to_string(status) + ' ' + (known == kStatusTexts.end() ? "Error" : known->second);
@@ -45,39 +95,40 @@ size_t Collect(char* bytes, size_t, size_t count, void* body_pointer) {
 }  // namespace
 
 struct CurlTransport::Transfer {
-    Transfer(CURLM* multi, std::shared_ptr<HttpExchange> request, const std::string& trusted)
-        : multi(multi), exchange(std::move(request)) {
-        curl_easy_setopt(easy, CURLOPT_URL, exchange->url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, exchange->request_body.c_str());
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Collect);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(kTimeOut.count()));
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    Transfer(const Curl& curl, CURLM* multi, std::shared_ptr<HttpExchange> request, const std::string& trusted)
+        : curl(curl), multi(multi), exchange(std::move(request)) {
+        curl.easy_setopt(easy, CURLOPT_URL, exchange->url.c_str());
+        curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl.easy_setopt(easy, CURLOPT_POSTFIELDS, exchange->request_body.c_str());
+        curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, Collect);
+        curl.easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+        curl.easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(kTimeOut.count()));
+        curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         // An idle connection would keep one of the embedded server's threads from ending with the game.
-        curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
-        if (!trusted.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, trusted.c_str());
-        if (IsLoopback(exchange->url)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
-        curl_multi_add_handle(multi, easy);
+        curl.easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+        if (!trusted.empty()) curl.easy_setopt(easy, CURLOPT_CAINFO, trusted.c_str());
+        if (IsLoopback(exchange->url)) curl.easy_setopt(easy, CURLOPT_PROXY, "");
+        curl.multi_add_handle(multi, easy);
     }
 
     Transfer(const Transfer&) = delete;
 
     ~Transfer() {
-        curl_multi_remove_handle(multi, easy);
-        curl_easy_cleanup(easy);
+        curl.multi_remove_handle(multi, easy);
+        curl.easy_cleanup(easy);
     }
 
     void Complete(CURLcode result) {
         long status = 0;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-        exchange->error = Describe(result, status);
+        curl.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        exchange->error = Describe(curl, result, status);
         if (exchange->error.empty()) exchange->body = std::move(body);
         exchange->done = true;
     }
 
+    const Curl& curl;
     CURLM* multi;
-    CURL* easy = curl_easy_init();
+    CURL* easy = curl.easy_init();
     std::shared_ptr<HttpExchange> exchange;
     std::string body;
     bool awaited = false;
@@ -88,23 +139,30 @@ CurlTransport::CurlTransport() = default;
 CurlTransport::~CurlTransport() {
     if (!multi_) return;
     transfers_.clear();
-    curl_multi_cleanup(multi_);
-    curl_global_cleanup();
+    OpenCurl()->multi_cleanup(multi_);
+    OpenCurl()->global_cleanup();
 }
 
 void CurlTransport::Start(std::shared_ptr<HttpExchange> exchange) {
-    if (!multi_) {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi_ = curl_multi_init();
+    const Curl* curl = OpenCurl();
+    if (!curl) {
+        exchange->error = "libcurl is not installed";
+        exchange->done = true;
+        return;
     }
-    transfers_.emplace_back(multi_, std::move(exchange), trusted_certificates);
+    if (!multi_) {
+        curl->global_init(CURL_GLOBAL_DEFAULT);
+        multi_ = curl->multi_init();
+    }
+    transfers_.emplace_back(*curl, multi_, std::move(exchange), trusted_certificates);
 }
 
 void CurlTransport::Poll() {
     if (transfers_.empty()) return;
+    const Curl& curl = *OpenCurl();
     int count = 0;
-    curl_multi_perform(multi_, &count);
-    while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
+    curl.multi_perform(multi_, &count);
+    while (const CURLMsg* message = curl.multi_info_read(multi_, &count)) {
         const auto transfer = std::ranges::find(transfers_, message->easy_handle, &Transfer::easy);
         transfer->Complete(message->data.result);
         transfers_.erase(transfer);
@@ -116,7 +174,7 @@ void CurlTransport::AwaitNewRequests(std::chrono::milliseconds limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     Poll();
     while (!std::ranges::all_of(transfers_, &Transfer::awaited) && std::chrono::steady_clock::now() < deadline) {
-        curl_multi_poll(multi_, nullptr, 0, kSliceMs, nullptr);
+        OpenCurl()->multi_poll(multi_, nullptr, 0, kSliceMs, nullptr);
         Poll();
     }
     for (Transfer& transfer : transfers_) transfer.awaited = true;

@@ -53,6 +53,7 @@ DesktopCanvas::DesktopCanvas(Painter& painter, const Fonts& fonts) : painter_(pa
 DesktopCanvas::~DesktopCanvas() { current = nullptr; }
 
 void DesktopCanvas::BeginFrame() {
+    font_pages_.HandBackIfNew();
     painter_.Clear();
     letterbox_ = Letterbox(OutputSize());
     clip_ = {};
@@ -69,7 +70,9 @@ std::unique_ptr<Texture> DesktopCanvas::LoadTexture(const std::filesystem::path&
 Pixels DesktopCanvas::LoadPixels(const std::filesystem::path& png) { return ReadPng(png); }
 
 std::unique_ptr<TextLayout> DesktopCanvas::LayOut(const TextRequest& request) {
-    return std::make_unique<PaintedText>(fonts_, request);
+    auto text = std::make_unique<PaintedText>(fonts_, request);
+    font_pages_.Note(*text);
+    return text;
 }
 
 void DesktopCanvas::SetClip(Rect screen) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/FontPages.h"
 #include "desktop/Letterbox.h"
 #include "desktop/Painter.h"
 #include "desktop/ShapedText.h"
@@ -29,6 +30,7 @@ private:
 
     Painter& painter_;
     const Fonts& fonts_;
+    FontPages font_pages_;
     Letterbox letterbox_;
     Rect clip_;  // in the output's pixels
 };

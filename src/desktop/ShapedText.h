@@ -46,6 +46,7 @@ public:
     Picture Paint(float pixels_per_unit, Pen pen = Pen::kGlyphs) const;
     // False where cairo has to draw more than plain glyphs: a struck span, a colour font or a missing glyph.
     bool HasPlainGlyphs() const { return plain_; }
+    PangoLayout* Layout() const { return layout_.get(); }
 
 private:
     struct Line {

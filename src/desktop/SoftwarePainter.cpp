@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <span>
 #include <utility>
 
@@ -12,11 +16,18 @@ using Row = std::span<Argb>;
 // Texture coordinates step in fixed point.
 constexpr int kFractionBits = 16;
 constexpr double kOne = 1 << kFractionBits;
+// Rows of the output painted together: a band of the widest window fits into a core's own cache.
+constexpr int kBandRows = 32;
 
-struct SoftwareTexture final : Texture {
+struct Texels {
     int width = 0, height = 0;
     Painter::Filter filter{};
-    std::vector<Argb> texels;
+    std::vector<Argb> argb;
+};
+
+// The texels are shared with the quads that are waiting, which may outlive it.
+struct SoftwareTexture final : Texture {
+    std::shared_ptr<const Texels> texels;
 };
 
 // One coordinate of the unit square that a quad is an image of, as a function of the output's pixel.
@@ -58,37 +69,59 @@ struct Walk {
     int64_t at, step, first, last;
 };
 
+// Adds the stretches of a row to those of the quads before.
 void FindStretches(Walk u, int width, std::vector<PixelRow::Stretch>& stretches) {
-    stretches.clear();
+    const size_t first = stretches.size();
     for (int x = 0; x < width; ++x, u.at += u.step) {
         const auto texel = static_cast<int>(u.Texel());
-        if (stretches.empty() || stretches.back().texel != texel) stretches.push_back({texel});
+        if (stretches.size() == first || stretches.back().texel != texel) stretches.push_back({texel});
         stretches.back().end = x + 1;
     }
 }
 
-void SampleNearest(const SoftwareTexture& texture, Walk u, Walk v, Row row) {
+void SampleNearest(const Texels& texture, Walk u, Walk v, Row row) {
     for (Argb& sample : row) {
-        sample = texture.texels[v.Texel() * texture.width + u.Texel()];
+        sample = texture.argb[v.Texel() * texture.width + u.Texel()];
         u.at += u.step;
         v.at += v.step;
     }
 }
 
-void SampleLinear(const SoftwareTexture& texture, Walk u, Walk v, Row row) {
+void SampleLinear(const Texels& texture, Walk u, Walk v, Row row) {
     constexpr int64_t kHalf = 1 << (kFractionBits - 1);
     const auto share = [](const Walk& walk) {
         return static_cast<Argb>((walk.at + kHalf) >> (kFractionBits - 8) & 255);
     };
     for (Argb& sample : row) {
         const auto across = [&](int64_t line) {
-            const Argb* texels = &texture.texels[line * texture.width];
+            const Argb* texels = &texture.argb[line * texture.width];
             return Mix(texels[u.Texel(-kHalf)], texels[u.Texel(kHalf)], share(u));
         };
         sample = Mix(across(v.Texel(-kHalf)), across(v.Texel(kHalf)), share(v));
         u.at += u.step;
         v.at += v.step;
     }
+}
+
+void Prefetch(const Argb* from, const Argb* to) {
+    constexpr int kCacheLine = 64 / sizeof(Argb);
+    for (; from <= to; from += kCacheLine) __builtin_prefetch(from);
+}
+
+// The band's pixels are not wanted again this frame, so they go past the cache.
+void StreamCopy(std::span<const Argb> from, Argb* to) {
+#ifdef __SSE2__
+    size_t i = 0;
+    for (; i < from.size() && reinterpret_cast<uintptr_t>(to + i) % 16; ++i) to[i] = from[i];
+    for (; i + 4 <= from.size(); i += 4) {
+        _mm_stream_si128(reinterpret_cast<__m128i*>(to + i),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(&from[i])));
+    }
+    for (; i < from.size(); ++i) to[i] = from[i];
+    _mm_sfence();
+#else
+    std::ranges::copy(from, to);
+#endif
 }
 
 bool CanPaintOn(const SDL_Surface& surface) {
@@ -105,24 +138,30 @@ struct SoftwarePainter::Shape {
     bool IsOneToOne() const { return down.per_x == 0 && std::abs(across.per_x * source.w - 1) * kOne < 8; }
     bool IsFiltered() const { return texture && texture->filter == Filter::kLinear && !IsOneToOne(); }
 
-    const SoftwareTexture* texture;
+    std::shared_ptr<const Texels> texture;
     Rect source;
     Argb tint;
     Blend blend;
     Gradient across, down;
-    int top, bottom;  // the rows that it may touch
+    int left, right;  // the columns that it may touch, of the clip's
+    int top, bottom;  // the rows
+    bool upright = false;
+    std::pair<size_t, size_t> stretches;  // of those waiting, when upright
 };
 
+SoftwarePainter::SoftwarePainter(Vec2 size, SDL_Window* window) : size_(size), window_(window) {}
+
+SoftwarePainter::~SoftwarePainter() = default;
+
 std::unique_ptr<Texture> SoftwarePainter::MakeTexture(const Pixels& pixels, Filter filter) {
-    auto texture = std::make_unique<SoftwareTexture>();
-    texture->width = pixels.width;
-    texture->height = pixels.height;
-    texture->filter = filter;
-    texture->texels.resize(pixels.rgba.size() / 4);
-    for (const uint8_t* rgba = pixels.rgba.data(); Argb & texel : texture->texels) {
+    auto texels =
+        std::make_shared<Texels>(pixels.width, pixels.height, filter, std::vector<Argb>(pixels.rgba.size() / 4));
+    for (const uint8_t* rgba = pixels.rgba.data(); Argb & texel : texels->argb) {
         texel = Pack(rgba[0], rgba[1], rgba[2], rgba[3]);
         rgba += 4;
     }
+    auto texture = std::make_unique<SoftwareTexture>();
+    texture->texels = std::move(texels);
     return texture;
 }
 
@@ -133,7 +172,8 @@ void SoftwarePainter::Clear() {
     const bool direct = surface_ && CanPaintOn(*surface_);
     memory_.resize(direct ? 0 : count);
     output_ = direct ? Row(static_cast<Argb*>(surface_->pixels), count) : Row(memory_);
-    std::ranges::fill(output_, 0);
+    waiting_.clear();
+    blank_ = true;
 }
 
 void SoftwarePainter::Put(const Texture* texture, const Quad& quad) {
@@ -142,46 +182,84 @@ void SoftwarePainter::Put(const Texture* texture, const Quad& quad) {
     if (!std::isnormal(area)) return;
     const Rect bounds = BoundsOf(quad.corners).Intersection(clip_);
     const auto& [r, g, b, a] = quad.color;
-    const Shape shape{.texture = static_cast<const SoftwareTexture*>(texture),
-                      .source = quad.source,
-                      .tint = Pack(ToByte(r), ToByte(g), ToByte(b), ToByte(a)),
-                      .blend = quad.blend,
-                      .across = {origin, y_axis.y / area, -y_axis.x / area},
-                      .down = {origin, -x_axis.y / area, x_axis.x / area},
-                      .top = TruncateToInt(bounds.y),
-                      .bottom = std::min(TruncateToInt(std::ceil(bounds.Far())), Height())};
-    shape.IsUpright() && !shape.IsFiltered() ? PutUpright(shape) : PutRowByRow(shape);
+    Shape shape{.texture = texture ? static_cast<const SoftwareTexture*>(texture)->texels : nullptr,
+                .source = quad.source,
+                .tint = Pack(ToByte(r), ToByte(g), ToByte(b), ToByte(a)),
+                .blend = quad.blend,
+                .across = {origin, y_axis.y / area, -y_axis.x / area},
+                .down = {origin, -x_axis.y / area, x_axis.x / area},
+                .left = TruncateToInt(clip_.x),
+                .right = TruncateToInt(clip_.Right()),
+                .top = std::max(TruncateToInt(bounds.y), 0),
+                .bottom = std::min(TruncateToInt(std::ceil(bounds.Far())), Height())};
+    shape.upright = shape.IsUpright() && !shape.IsFiltered();
+    if (shape.upright) {
+        shape.across.Narrow(shape.top, shape.left, shape.right);
+        if (shape.texture && shape.left < shape.right) {
+            shape.stretches.first = stretches_.size();
+            FindStretches(shape.Across(shape.left, shape.top), shape.right - shape.left, stretches_);
+            shape.stretches.second = stretches_.size();
+        }
+    }
+    if (shape.top < shape.bottom && shape.left < shape.right) waiting_.push_back(std::move(shape));
+}
+
+void SoftwarePainter::PaintWaiting() {
+    if (waiting_.empty() && !blank_) return;
+    band_.resize(static_cast<size_t>(Width()) * kBandRows);
+    for (int top = 0; top < Height(); top += kBandRows) {
+        const int bottom = std::min(top + kBandRows, Height());
+        band_top_ = top;
+        const size_t pixels = static_cast<size_t>(bottom - top) * Width();
+        if (blank_) {
+            std::fill_n(band_.begin(), pixels, 0);
+        } else {
+            std::copy_n(&output_[static_cast<size_t>(top) * Width()], pixels, band_.begin());
+        }
+        for (const Shape& shape : waiting_) {
+            if (shape.bottom <= top || shape.top >= bottom) continue;
+            shape.upright ? PutUpright(shape, top, bottom) : PutRowByRow(shape, top, bottom);
+        }
+        StreamCopy(std::span(band_).first(pixels), &output_[static_cast<size_t>(top) * Width()]);
+    }
+    waiting_.clear();
+    stretches_.clear();
+    blank_ = false;
 }
 
 // All rows span the same columns, and those that show the same line of the texture are the same.
-void SoftwarePainter::PutUpright(const Shape& shape) {
-    int left = TruncateToInt(clip_.x), right = TruncateToInt(clip_.Right());
-    shape.across.Narrow(shape.top, left, right);
-    if (left >= right) return;
-    const Row row = row_.Begin(right - left);
-    if (shape.texture) {
-        FindStretches(shape.Across(left, shape.top), right - left, stretches_);
-    } else {
+void SoftwarePainter::PutUpright(const Shape& shape, int top, int bottom) {
+    const int left = shape.left;
+    const Row row = row_.Begin(shape.right - left);
+    if (!shape.texture) {
         std::ranges::fill(row, shape.tint);
         row_.Prepare(kOpaqueWhite, shape.blend);
     }
+    const std::span stretches =
+        std::span(stretches_).subspan(shape.stretches.first, shape.stretches.second - shape.stretches.first);
 
     int64_t line_in_row = -1;
-    for (int y = shape.top; y < shape.bottom; ++y) {
+    for (int y = std::max(top, shape.top); y < std::min(bottom, shape.bottom); ++y) {
         if (!shape.down.HoldsRow(y)) continue;
         const int64_t line = shape.texture ? shape.Down(left, y).Texel() : -1;
         if (std::exchange(line_in_row, line) != line) {
-            row_.Spread(&shape.texture->texels[line * shape.texture->width], stretches_);
+            const Texels& texture = *shape.texture;
+            row_.Spread(&texture.argb[line * texture.width], stretches);
             row_.Prepare(shape.tint, shape.blend);
+            // The next line is wanted a few rows on: have it on its way from memory.
+            const int64_t next =
+                std::clamp<int64_t>(line + (shape.down.per_y * shape.source.h < 0 ? -1 : 1), 0, texture.height - 1);
+            Prefetch(&texture.argb[next * texture.width + stretches.front().texel],
+                     &texture.argb[next * texture.width + stretches.back().texel]);
         }
         row_.PutOn(OutputAt(left, y));
     }
 }
 
-void SoftwarePainter::PutRowByRow(const Shape& shape) {
+void SoftwarePainter::PutRowByRow(const Shape& shape, int top, int bottom) {
     const auto sample = shape.IsFiltered() ? SampleLinear : SampleNearest;
-    for (int y = shape.top; y < shape.bottom; ++y) {
-        int left = TruncateToInt(clip_.x), right = TruncateToInt(clip_.Right());
+    for (int y = std::max(top, shape.top); y < std::min(bottom, shape.bottom); ++y) {
+        int left = shape.left, right = shape.right;
         shape.across.Narrow(y, left, right);
         shape.down.Narrow(y, left, right);
         if (left >= right) continue;
@@ -197,6 +275,7 @@ void SoftwarePainter::PutRowByRow(const Shape& shape) {
 }
 
 Pixels SoftwarePainter::Read() {
+    PaintWaiting();
     Pixels pixels{Width(), Height(), std::vector<uint8_t>(output_.size() * 4)};
     SDL_ConvertPixels(Width(), Height(), SDL_PIXELFORMAT_RGB888, output_.data(), Width() * 4, SDL_PIXELFORMAT_RGBA32,
                       pixels.rgba.data(), Width() * 4);
@@ -204,6 +283,7 @@ Pixels SoftwarePainter::Read() {
 }
 
 void SoftwarePainter::Present() {
+    PaintWaiting();
     if (!surface_) return;
     if (!CanPaintOn(*surface_)) {
         SDL_ConvertPixels(Width(), Height(), SDL_PIXELFORMAT_RGB888, output_.data(), Width() * 4,

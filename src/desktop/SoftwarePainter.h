@@ -8,10 +8,14 @@ struct SDL_Window;
 
 // Paints into memory, for the driver and for windows without acceleration. SDL's own software renderer
 // will not do: it drops texels of turned sprites and shifts or loses stretched ones at a clip's edge.
+//
+// Quads wait until the frame is read or presented, and are then painted a band of rows at a time, so that the
+// pixels being covered over and over stay in the cache instead of going out to memory after every layer.
 class SoftwarePainter : public Painter {
 public:
     // With a window, the output follows its size and is presented in it.
-    SoftwarePainter(Vec2 size, SDL_Window* window) : size_(size), window_(window) {}
+    SoftwarePainter(Vec2 size, SDL_Window* window);
+    ~SoftwarePainter() override;
 
     Vec2 OutputSize() const override { return size_; }
     std::unique_ptr<Texture> MakeTexture(const Pixels& pixels, Filter filter) override;
@@ -27,9 +31,11 @@ private:
 
     struct Shape;
 
-    Argb* OutputAt(int x, int y) { return &output_[static_cast<size_t>(y) * Width() + x]; }
-    void PutUpright(const Shape& shape);
-    void PutRowByRow(const Shape& shape);
+    // Within the band being painted.
+    Argb* OutputAt(int x, int y) { return &band_[static_cast<size_t>(y - band_top_) * Width() + x]; }
+    void PaintWaiting();
+    void PutUpright(const Shape& shape, int top, int bottom);
+    void PutRowByRow(const Shape& shape, int top, int bottom);
 
     Vec2 size_;
     SDL_Window* window_;
@@ -37,6 +43,10 @@ private:
     Rect clip_;
     std::span<Argb> output_;  // the surface's own pixels where their format is ours, else `memory_`
     std::vector<Argb> memory_;
+    bool blank_ = false;  // cleared, but not yet painted over
+    std::vector<Shape> waiting_;
+    std::vector<PixelRow::Stretch> stretches_;  // of the waiting quads, one after the other
+    std::vector<Argb> band_;
+    int band_top_ = 0;
     PixelRow row_;
-    std::vector<PixelRow::Stretch> stretches_;
 };

@@ -1,20 +1,5 @@
 #include "platform/Math.h"
 
-#include <limits>
-
-namespace {
-
-template <class Integer>
-Integer Saturated(double value) {
-    using Limits = std::numeric_limits<Integer>;
-    if (std::isnan(value)) return 0;
-    if (value >= static_cast<double>(Limits::max())) return Limits::max();
-    if (value <= static_cast<double>(Limits::min())) return Limits::min();
-    return static_cast<Integer>(value);
-}
-
-}  // namespace
-
 Affine Affine::Inverse() const {
     const float determinant = x_axis.x * y_axis.y - y_axis.x * x_axis.y;
     if (determinant == 0) return {};
@@ -29,11 +14,6 @@ Rect Affine::BoundsOf(Rect rect) const {
     const float h = std::abs(x_axis.y * rect.w) + std::abs(y_axis.y * rect.h);
     return {centre.x - w / 2, centre.y - h / 2, w, h};
 }
-
-int TruncateToInt(double value) { return Saturated<int>(value); }
-int64_t TruncateToLong(double value) { return Saturated<int64_t>(value); }
-int ClampToInt(int64_t value) { return Saturated<int>(static_cast<double>(value)); }
-int RoundToInt(double value) { return Saturated<int>(std::nearbyint(value)); }
 
 float Eased(Ease ease, float t) {
     const float rest = 1 - t;

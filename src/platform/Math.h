@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 struct Vec2 {
     float x = 0, y = 0;
@@ -86,11 +87,20 @@ constexpr Color Lerp(Color a, Color b, float t) {
     return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
 }
 
-// Conversions that are defined for every input: they saturate, and NaN gives 0.
-int TruncateToInt(double value);
-int64_t TruncateToLong(double value);
-int ClampToInt(int64_t value);
-int RoundToInt(double value);  // half to even
+// Conversions that are defined for every input: they saturate, and NaN gives 0. Inline, as painting calls them
+// for every row.
+template <class Integer>
+Integer SaturatedTo(double value) {
+    using Limits = std::numeric_limits<Integer>;
+    if (std::isnan(value)) return 0;
+    if (value >= static_cast<double>(Limits::max())) return Limits::max();
+    if (value <= static_cast<double>(Limits::min())) return Limits::min();
+    return static_cast<Integer>(value);
+}
+inline int TruncateToInt(double value) { return SaturatedTo<int>(value); }
+inline int64_t TruncateToLong(double value) { return SaturatedTo<int64_t>(value); }
+inline int ClampToInt(int64_t value) { return SaturatedTo<int>(static_cast<double>(value)); }
+inline int RoundToInt(double value) { return SaturatedTo<int>(std::nearbyint(value)); }  // half to even
 
 enum class Ease { kLinear, kIn, kOut, kInOut, kOutBack, kStep };
 float Eased(Ease ease, float t);

@@ -2,24 +2,65 @@
 
 #include <libnotify/notify.h>
 
+#include <optional>
+
+#include "platform/SharedLibrary.h"
+
+namespace {
+
+// libnotify, opened at the first notification.
+struct Notify {
+    decltype(&notify_init) init;
+    decltype(&notify_is_initted) is_initted;
+    decltype(&notify_uninit) uninit;
+    decltype(&notify_notification_new) notification_new;
+    decltype(&notify_notification_show) notification_show;
+    decltype(&notify_notification_close) notification_close;
+};
+
+template <class Function>
+bool Find(const SharedLibrary& library, Function*& function, const char* name) {
+    return (function = library.Find<Function>(name)) != nullptr;
+}
+
+// Null without libnotify, and then nothing is shown.
+const Notify* OpenNotify() {
+    static const std::optional<Notify> notify = []() -> std::optional<Notify> {
+        static const SharedLibrary library("libnotify.so.4");
+        Notify calls;
+        const bool found = Find(library, calls.init, "notify_init") &&
+                           Find(library, calls.is_initted, "notify_is_initted") &&
+                           Find(library, calls.uninit, "notify_uninit") &&
+                           Find(library, calls.notification_new, "notify_notification_new") &&
+                           Find(library, calls.notification_show, "notify_notification_show") &&
+                           Find(library, calls.notification_close, "notify_notification_close");
+        return found ? std::optional(calls) : std::nullopt;
+    }();
+    return notify ? &*notify : nullptr;
+}
+
+}  // namespace
+
 DesktopNotifier::~DesktopNotifier() {
     if (last_job_.valid()) last_job_.wait();
     for (NotifyNotification* notification : shown_) g_object_unref(notification);
-    if (notify_is_initted()) notify_uninit();
+    if (opened_ && OpenNotify()->is_initted()) OpenNotify()->uninit();
 }
 
 void DesktopNotifier::Notify(const std::string& title, const std::string& body) {
     Enqueue([this, title, body] {
-        if (!notify_is_initted() && !notify_init("Brakko")) return;
-        shown_.push_back(notify_notification_new(title.c_str(), body.c_str(), nullptr));
-        notify_notification_show(shown_.back(), nullptr);
+        const auto* notify = OpenNotify();
+        if (!notify || (!notify->is_initted() && !notify->init("Brakko"))) return;
+        opened_ = true;
+        shown_.push_back(notify->notification_new(title.c_str(), body.c_str(), nullptr));
+        notify->notification_show(shown_.back(), nullptr);
     });
 }
 
 void DesktopNotifier::WithdrawAll() {
     Enqueue([this] {
         for (NotifyNotification* notification : std::exchange(shown_, {})) {
-            notify_notification_close(notification, nullptr);
+            OpenNotify()->notification_close(notification, nullptr);
             g_object_unref(notification);
         }
     });

@@ -21,4 +21,5 @@ private:
 
     std::future<void> last_job_;
     std::vector<_NotifyNotification*> shown_;  // the jobs' own
+    bool opened_ = false;                      // the desktop's notifications, by a job
 };

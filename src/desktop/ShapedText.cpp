@@ -9,8 +9,7 @@
 
 namespace {
 
-// Every text is shaped at this one size and scaled, so each font is opened
-// once.
+// Every text is shaped at this one size and scaled, so each font is opened once.
 constexpr float kShapingSize = 64;
 constexpr float kPangoUnitsPerEm = kShapingSize * PANGO_SCALE;
 // Puts the middle of a capital in the middle of its line.
@@ -19,11 +18,10 @@ constexpr float kBaseline = kLineHeight / 2 + 0.36f;
 constexpr Vec2 kOverhang{0.15f, 0.3f};
 constexpr float kSubscriptScale = 0.75f;
 constexpr int kLargestPicture = 4096;
-// A glyph is painted at a quarter pixel's precision: more would only fill the
-// cache with near copies.
+// A glyph is painted at a quarter pixel's precision: more would only fill the cache with near copies.
 constexpr int kPhases = 4;
-// The busiest plays with their menus paint about 0.6 MiB of glyphs, and all sixteen languages 5 MiB. This keeps what
-// a play paints again and again; what a menu paints once it may paint again.
+// The busiest plays with their menus paint about 0.6 MiB of glyphs, and all sixteen languages 5 MiB. This keeps what a
+// play paints again and again; what a menu paints once it may paint again.
 constexpr size_t kGlyphCacheBytes = size_t{512} << 10;
 
 const char* FamiliesFor(std::string_view language) {
@@ -49,8 +47,7 @@ void StyleSpan(PangoAttrList* list, const TextSpan& span, size_t start) {
     if (span.subscript) apply(pango_attr_scale_new(kSubscriptScale));
 }
 
-// Pango would break Korean between any two syllables, but it reads better
-// broken at its blanks.
+// Pango would break Korean between any two syllables, but it reads better broken at its blanks.
 void KeepWordsWhole(PangoAttrList* list, std::string_view text) {
     for (size_t start = 0; start < text.size();) {
         const size_t end = std::min(text.find_first_of(" \n", start), text.size());
@@ -59,8 +56,7 @@ void KeepWordsWhole(PangoAttrList* list, std::string_view text) {
     }
 }
 
-// Nor should a Japanese loan word be broken, and each of those is a run of
-// katakana.
+// Nor should a Japanese loan word be broken, and each of those is a run of katakana.
 void KeepKatakanaWhole(PangoAttrList* list, const std::string& text) {
     const auto is_katakana = [](const char* at) {
         return g_utf8_get_char(at) >= 0x30a1 && g_utf8_get_char(at) <= 0x30fc;
@@ -102,14 +98,12 @@ void SetFont(PangoLayout* layout, std::string_view language) {
     pango_font_description_free(font);
 }
 
-// Cairo paints premultiplied BGRA. Clear pixels take the outline's colour, so
-// that stretching leaves no fringe.
+// Cairo paints premultiplied BGRA. Clear pixels take the outline's colour, so that stretching leaves no fringe.
 void ToStraightRgba(std::vector<uint8_t>& bytes) {
     constexpr std::array<uint8_t, 3> kClear{static_cast<uint8_t>(kTextOutline.r * 255),
                                             static_cast<uint8_t>(kTextOutline.g * 255),
                                             static_cast<uint8_t>(kTextOutline.b * 255)};
-    // 2^32 / alpha, rounded up: multiplying by that and shifting divides any byte
-    // times 255 exactly, and much sooner.
+    // 2^32 / alpha, rounded up: multiplying by that and shifting divides any byte times 255 exactly, and much sooner.
     static constexpr auto kInverses = [] {
         std::array<uint64_t, 256> inverses{};
         for (uint64_t alpha = 1; alpha < inverses.size(); ++alpha)
@@ -153,8 +147,7 @@ const PangoColor* ForegroundOf(const PangoGlyphItem* run) {
     return nullptr;
 }
 
-// Whether the run is nothing but outline glyphs in one colour, which is all
-// that the glyph cache can paint.
+// Whether the run is nothing but outline glyphs in one colour, which is all that the glyph cache can paint.
 bool IsPlain(const PangoGlyphItem* run) {
     for (GSList* item = run->item->analysis.extra_attrs; item; item = item->next) {
         switch (static_cast<const PangoAttribute*>(item->data)->klass->type) {
@@ -174,14 +167,12 @@ bool IsPlain(const PangoGlyphItem* run) {
 
 }  // namespace
 
-// The glyphs painted lately, within a budget of bytes. Labels that change every
-// frame, such as the play's clock and score, are mostly the same few glyphs at
-// the same few places, and stroking those anew each time was dear.
+// The glyphs painted lately, within a budget of bytes. Labels that change every frame, such as the play's clock and
+// score, are mostly the same few glyphs at the same few places, and stroking those anew each time was dear.
 class GlyphCache {
 public:
-    // How much of each pixel a glyph's outline or fill covers, as cairo paints
-    // it: `width` x `height`, with the top left at (`left`, `top`) from the pixel
-    // of the glyph's origin.
+    // How much of each pixel a glyph's outline or fill covers, as cairo paints it: `width` x `height`, with the top
+    // left at (`left`, `top`) from the pixel of the glyph's origin.
     struct Mask {
         int left = 0, top = 0, width = 0, height = 0;
         std::vector<uint8_t> coverage;
@@ -191,10 +182,8 @@ public:
         int left, top;  // in the picture
     };
 
-    // `scale` is pixels per font unit, `outline` the outline's width in font
-    // units or 0 for the fill, and (`x`, `y`) where the glyph's origin falls in
-    // the picture. That is in doubles, for a fill rounds to a pixel as cairo's
-    // does.
+    // `scale` is pixels per font unit, `outline` the outline's width in font units or 0 for the fill, and (`x`, `y`)
+    // where the glyph's origin falls in the picture. That is in doubles, for a fill rounds to a pixel as cairo's does.
     Placed Find(PangoFont* font, PangoGlyph glyph, float scale, float outline, double x, double y);
 
 private:
@@ -229,8 +218,7 @@ private:
 
 namespace {
 
-// Cairo strokes an outline where it falls, but puts a fill on the nearest whole
-// pixel.
+// Cairo strokes an outline where it falls, but puts a fill on the nearest whole pixel.
 GlyphCache::Mask PaintGlyph(PangoFont* font, PangoGlyph glyph, double scale, double outline, Vec2 phase) {
     cairo_scaled_font_t* shapes = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font));
     cairo_glyph_t at{glyph, 0, 0};
@@ -269,8 +257,7 @@ GlyphCache::Mask PaintGlyph(PangoFont* font, PangoGlyph glyph, double scale, dou
     return mask;
 }
 
-// Lays a mask in one colour over premultiplied BGRA, as cairo's OVER does; what
-// falls outside is cut off.
+// Lays a mask in one colour over premultiplied BGRA, as cairo's OVER does; what falls outside is cut off.
 void Composite(Pixels& pixels, const GlyphCache::Placed& glyph, Bgr color) {
     const auto& [mask, x, y] = glyph;
     const int left = std::max(0, -x), right = std::min(mask.width, pixels.width - x);
@@ -297,8 +284,7 @@ void Composite(Pixels& pixels, const GlyphCache::Placed& glyph, Bgr color) {
 }  // namespace
 
 GlyphCache::Placed GlyphCache::Find(PangoFont* font, PangoGlyph glyph, float scale, float outline, double x, double y) {
-    // The pixel that the origin falls in, and the quarter of it. A fill has only
-    // the one phase.
+    // The pixel that the origin falls in, and the quarter of it. A fill has only the one phase.
     const int phases = outline > 0 ? kPhases : 1;
     const auto split = [phases](double at) {
         const double quarters = std::floor(at * phases + 0.5), pixel = std::floor(quarters / phases);
@@ -420,14 +406,12 @@ void ShapedText::PaintWithCairo(Picture& picture, float pixels_per_unit) const {
     cairo_surface_destroy(surface);
 }
 
-// The same picture as cairo's but for the edges where glyphs overlap, in
-// premultiplied BGRA: every outline first, so that none covers a neighbour's
-// fill, then the fills.
+// The same picture as cairo's but for the edges where glyphs overlap, in premultiplied BGRA: every outline first, so
+// that none covers a neighbour's fill, then the fills.
 void ShapedText::PaintGlyphs(Picture& picture, float pixels_per_unit) const {
     const float scale = pixels_per_unit * size_ / kShapingSize;
-    // Where each glyph falls, reckoned by cairo's own arithmetic, step by step as
-    // Pango has it drawn, so that a fill rounds to the same pixel. Cairo keeps
-    // the start of a line in 1/256 pixels, for one.
+    // Where each glyph falls, reckoned by cairo's own arithmetic, step by step as Pango has it drawn, so that a fill
+    // rounds to the same pixel. Cairo keeps the start of a line in 1/256 pixels, for one.
     auto* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
     cairo_t* pen = cairo_create(surface);
     cairo_translate(pen, picture.origin.x, picture.origin.y);

@@ -64,9 +64,9 @@ std::vector<Sample> Samples() {
     return samples;
 }
 
-// Outlines are put to a quarter pixel, and where two overlap their soft edges add up rather than join: that differs
-// by up to 100 in a pixel and by 1.5 on average. A glyph a pixel off, in the wrong colour or without its outline
-// differs by 190 or more, and by 16 or more on average.
+// Outlines are put to a quarter pixel, and where two overlap their soft edges add up rather than join: that differs by
+// up to 100 in a pixel and by 1.5 on average. A glyph a pixel off, in the wrong colour or without its outline differs
+// by 190 or more, and by 16 or more on average.
 TEST(ShapedText, PaintsGlyphByGlyphAsCairoPaintsTheWhole) {
     const Fonts fonts;
     for (const auto& [what, request] : Samples()) {
@@ -85,8 +85,8 @@ TEST(ShapedText, PaintsGlyphByGlyphAsCairoPaintsTheWhole) {
     }
 }
 
-// Cairo rounds a fill to the nearest pixel, so a glyph's place has to be reckoned as exactly as cairo reckons it, or
-// at some scales a fill lands a pixel off its outline.
+// Cairo rounds a fill to the nearest pixel, so a glyph's place has to be reckoned as exactly as cairo reckons it, or at
+// some scales a fill lands a pixel off its outline.
 TEST(ShapedText, PutsEveryFillWhereCairoDoesAtEveryScale) {
     const Fonts fonts;
     const ShapedText text(fonts, {.spans = {{"1. Practice 연습", kWhite}}, .size = 10, .outline = 1, .language = "ko"});

@@ -137,6 +137,7 @@ struct CurlTransport::Transfer {
 CurlTransport::CurlTransport() = default;
 
 CurlTransport::~CurlTransport() {
+    if (opening_.valid()) opening_.wait();
     if (!multi_) return;
     transfers_.clear();
     OpenCurl()->multi_cleanup(multi_);
@@ -158,6 +159,8 @@ void CurlTransport::Start(std::shared_ptr<HttpExchange> exchange) {
 }
 
 void CurlTransport::Poll() {
+    if (!opening_.valid() && std::exchange(polled_, true))
+        opening_ = std::async(std::launch::async, [] { OpenCurl(); });
     if (transfers_.empty()) return;
     const Curl& curl = *OpenCurl();
     int count = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <future>
 #include <list>
 #include <memory>
 #include <string>
@@ -19,7 +20,9 @@ public:
 
     void Start(std::shared_ptr<HttpExchange> exchange) override;
 
-    // Moves the transfers along and completes those that have ended. Call it between frames.
+    // Moves the transfers along and completes those that have ended. Call it between frames. The second call, when
+    // the first frame is on screen, has libcurl opened in the background: that takes a frame's time, and so no
+    // request waits for it.
     void Poll();
     // Polls until every request not waited for before has ended, or until the time is up.
     void AwaitNewRequests(std::chrono::milliseconds limit);
@@ -30,6 +33,8 @@ public:
 private:
     struct Transfer;
 
+    bool polled_ = false;
+    std::future<void> opening_;
     void* multi_ = nullptr;
     std::list<Transfer> transfers_;
 };

@@ -46,7 +46,7 @@ std::span<Argb> PixelRow::Begin(int width) {
     return pixels_ = std::span(room_).first(width);
 }
 
-void PixelRow::Spread(const Argb* line, std::span<const Stretch> stretches) {
+void PixelRow::Spread(const Argb* line, std::span<const Stretch> stretches, int from) {
     Argb* const row = room_.data();
     const int first = stretches.front().texel;
     const bool one_to_one =
@@ -60,8 +60,8 @@ void PixelRow::Spread(const Argb* line, std::span<const Stretch> stretches) {
         const Argb color = line[texel];
         do {
             std::fill_n(row + x, kPixelsAStore, color);
-        } while ((x += kPixelsAStore) < end);
-        x = end;
+        } while ((x += kPixelsAStore) < end - from);
+        x = end - from;
     }
 }
 

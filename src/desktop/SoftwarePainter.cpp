@@ -229,30 +229,43 @@ void SoftwarePainter::PaintWaiting() {
 
 // All rows span the same columns, and those that show the same line of the texture are the same.
 void SoftwarePainter::PutUpright(const Shape& shape, int top, int bottom) {
-    const int left = shape.left;
-    const Row row = row_.Begin(shape.right - left);
+    int left = shape.left;
     if (!shape.texture) {
-        std::ranges::fill(row, shape.tint);
+        std::ranges::fill(row_.Begin(shape.right - left), shape.tint);
         row_.Prepare(kOpaqueWhite, shape.blend);
     }
-    const std::span stretches =
+    const std::span all =
         std::span(stretches_).subspan(shape.stretches.first, shape.stretches.second - shape.stretches.first);
 
     int64_t line_in_row = -1;
+    bool clear = false;  // the whole line
     for (int y = std::max(top, shape.top); y < std::min(bottom, shape.bottom); ++y) {
         if (!shape.down.HoldsRow(y)) continue;
-        const int64_t line = shape.texture ? shape.Down(left, y).Texel() : -1;
+        const int64_t line = shape.texture ? shape.Down(shape.left, y).Texel() : -1;
         if (std::exchange(line_in_row, line) != line) {
             const Texels& texture = *shape.texture;
-            row_.Spread(&texture.argb[line * texture.width], stretches);
-            row_.Prepare(shape.tint, shape.blend);
+            const Argb* texels = &texture.argb[line * texture.width];
+            // Most sprites are clear around their edges: only what lies between the first and the last texel that
+            // shows is prepared and put.
+            const auto shows = [texels](PixelRow::Stretch stretch) { return texels[stretch.texel] >> 24 != 0; };
+            const auto first = std::ranges::find_if(all, shows);
+            const auto end =
+                std::find_if(std::make_reverse_iterator(all.end()), std::make_reverse_iterator(first), shows).base();
+            clear = first == end;
+            if (!clear) {
+                const int from = first == all.begin() ? 0 : first[-1].end;
+                left = shape.left + from;
+                row_.Begin(end[-1].end - from);
+                row_.Spread(texels, std::span(first, end), from);
+                row_.Prepare(shape.tint, shape.blend);
+            }
             // The next line is wanted a few rows on: have it on its way from memory.
             const int64_t next =
                 std::clamp<int64_t>(line + (shape.down.per_y * shape.source.h < 0 ? -1 : 1), 0, texture.height - 1);
-            Prefetch(&texture.argb[next * texture.width + stretches.front().texel],
-                     &texture.argb[next * texture.width + stretches.back().texel]);
+            Prefetch(&texture.argb[next * texture.width + all.front().texel],
+                     &texture.argb[next * texture.width + all.back().texel]);
         }
-        row_.PutOn(OutputAt(left, y));
+        if (!clear) row_.PutOn(OutputAt(left, y));
     }
 }
 

@@ -28,30 +28,25 @@ struct Curl {
     decltype(&curl_multi_cleanup) multi_cleanup;
 };
 
-template <class Function>
-bool Find(const SharedLibrary& library, Function*& function, const char* name) {
-    return (function = library.Find<Function>(name)) != nullptr;
-}
-
 // Null without libcurl.
 const Curl* OpenCurl() {
     static const std::optional<Curl> curl = []() -> std::optional<Curl> {
         static const SharedLibrary library("libcurl.so.4");
         Curl calls;
-        const bool found = Find(library, calls.global_init, "curl_global_init") &&
-                           Find(library, calls.global_cleanup, "curl_global_cleanup") &&
-                           Find(library, calls.easy_init, "curl_easy_init") &&
-                           Find(library, calls.easy_setopt, "curl_easy_setopt") &&
-                           Find(library, calls.easy_getinfo, "curl_easy_getinfo") &&
-                           Find(library, calls.easy_strerror, "curl_easy_strerror") &&
-                           Find(library, calls.easy_cleanup, "curl_easy_cleanup") &&
-                           Find(library, calls.multi_init, "curl_multi_init") &&
-                           Find(library, calls.multi_add_handle, "curl_multi_add_handle") &&
-                           Find(library, calls.multi_remove_handle, "curl_multi_remove_handle") &&
-                           Find(library, calls.multi_perform, "curl_multi_perform") &&
-                           Find(library, calls.multi_info_read, "curl_multi_info_read") &&
-                           Find(library, calls.multi_poll, "curl_multi_poll") &&
-                           Find(library, calls.multi_cleanup, "curl_multi_cleanup");
+        const bool found = library.Find(calls.global_init, "curl_global_init") &&
+                           library.Find(calls.global_cleanup, "curl_global_cleanup") &&
+                           library.Find(calls.easy_init, "curl_easy_init") &&
+                           library.Find(calls.easy_setopt, "curl_easy_setopt") &&
+                           library.Find(calls.easy_getinfo, "curl_easy_getinfo") &&
+                           library.Find(calls.easy_strerror, "curl_easy_strerror") &&
+                           library.Find(calls.easy_cleanup, "curl_easy_cleanup") &&
+                           library.Find(calls.multi_init, "curl_multi_init") &&
+                           library.Find(calls.multi_add_handle, "curl_multi_add_handle") &&
+                           library.Find(calls.multi_remove_handle, "curl_multi_remove_handle") &&
+                           library.Find(calls.multi_perform, "curl_multi_perform") &&
+                           library.Find(calls.multi_info_read, "curl_multi_info_read") &&
+                           library.Find(calls.multi_poll, "curl_multi_poll") &&
+                           library.Find(calls.multi_cleanup, "curl_multi_cleanup");
         return found ? std::optional(calls) : std::nullopt;
     }();
     return curl ? &*curl : nullptr;

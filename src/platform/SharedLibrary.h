@@ -9,10 +9,11 @@ public:
     explicit SharedLibrary(const char* file) : handle_(dlopen(file, RTLD_NOW | RTLD_LOCAL)) {}
     SharedLibrary(const SharedLibrary&) = delete;
 
-    // Null when the library or the function is missing.
+    // Fills in `function`, which is null when the library or the function is missing, and then it says false.
     template <class Function>
-    Function* Find(const char* name) const {
-        return handle_ ? reinterpret_cast<Function*>(dlsym(handle_, name)) : nullptr;
+    bool Find(Function*& function, const char* name) const {
+        function = handle_ ? reinterpret_cast<Function*>(dlsym(handle_, name)) : nullptr;
+        return function != nullptr;
     }
 
 private:

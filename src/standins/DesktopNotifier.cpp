@@ -18,22 +18,17 @@ struct Notify {
     decltype(&notify_notification_close) notification_close;
 };
 
-template <class Function>
-bool Find(const SharedLibrary& library, Function*& function, const char* name) {
-    return (function = library.Find<Function>(name)) != nullptr;
-}
-
 // Null without libnotify, and then nothing is shown.
 const Notify* OpenNotify() {
     static const std::optional<Notify> notify = []() -> std::optional<Notify> {
         static const SharedLibrary library("libnotify.so.4");
         Notify calls;
-        const bool found = Find(library, calls.init, "notify_init") &&
-                           Find(library, calls.is_initted, "notify_is_initted") &&
-                           Find(library, calls.uninit, "notify_uninit") &&
-                           Find(library, calls.notification_new, "notify_notification_new") &&
-                           Find(library, calls.notification_show, "notify_notification_show") &&
-                           Find(library, calls.notification_close, "notify_notification_close");
+        const bool found = library.Find(calls.init, "notify_init") &&
+                           library.Find(calls.is_initted, "notify_is_initted") &&
+                           library.Find(calls.uninit, "notify_uninit") &&
+                           library.Find(calls.notification_new, "notify_notification_new") &&
+                           library.Find(calls.notification_show, "notify_notification_show") &&
+                           library.Find(calls.notification_close, "notify_notification_close");
         return found ? std::optional(calls) : std::nullopt;
     }();
     return notify ? &*notify : nullptr;

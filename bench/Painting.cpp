@@ -6,14 +6,13 @@
 #include "TheGame.h"
 #include "app/Wiring.h"
 #include "game/gameplay/SC_PlayController.h"
-#include "platform/Time.h"
 
 namespace {
 
 void PaintBusiestFrame(benchmark::State& state) {
     Game& game = TheGame();
     TrackBot bot = StartBusyPlay(game, {.mode = SC_PlayController::PLAY_MODE_JABJAB, .place = 3});
-    for (const double end = Time::Now() + 1; Time::Now() < end; game.Events()) bot.Act();
+    PlayFor(game, bot, 1);
     Wiring& wiring = game.GetWiring();
     for (auto _ : state) {
         wiring.Draw();

@@ -6,6 +6,7 @@
 #include "game/gameplay/SC_PlayController.h"
 #include "game/gameplay/UNIT.h"
 #include "game/ui/UI_Controller.h"
+#include "platform/Time.h"
 
 Game Champion(const DriverOptions& options) {
     const std::string top_grades(DB_Place::kCount, DB_PlayerGameData::changeIntToChar(DB_Place::kTopGrade + 1));
@@ -25,6 +26,13 @@ TrackBot StartBusyPlay(Game& game, PlayChoice choice) {
     SC_PlayController::Ins()->PLAY_MODE = choice.mode;
     game.StartPlay();
     return TrackBot(game, choice.mode == SC_PlayController::PLAY_MODE_ASSAULT ? 0 : 0.1);
+}
+
+void PlayFor(Game& game, TrackBot& bot, double seconds) {
+    for (const double end = Time::Now() + seconds; Time::Now() < end; game.Events()) {
+        if (!game.Track().running || game.Exited()) throw DriverError("the play ended early");
+        bot.Act();
+    }
 }
 
 void BackToMenu(Game& game) {

@@ -16,4 +16,6 @@ struct PlayChoice {
 
 // From the main menu. The bot plays as fast as a very good player can: about eight presses a second.
 TrackBot StartBusyPlay(Game& game, PlayChoice choice);
+// Seconds of the game's clock; throws if the play ends before.
+void PlayFor(Game& game, TrackBot& bot, double seconds);
 void BackToMenu(Game& game);

@@ -29,13 +29,6 @@ struct Session {
     Installed<Speaker> speaker;
 };
 
-void PlayFor(Game& game, TrackBot& bot, double seconds) {
-    for (const double end = Time::Now() + seconds; Time::Now() < end; game.Events()) {
-        if (!game.Track().running || game.Exited()) throw DriverError("the play ended early");
-        bot.Act();
-    }
-}
-
 // Ends on the result board.
 void Lose(Game& game, TrackBot& bot) {
     while (!game.Track().dead && !game.Exited()) {

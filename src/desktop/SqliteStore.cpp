@@ -134,7 +134,8 @@ int SqliteStore::OpenForWriting() {
 }
 
 int SqliteStore::ReadRows(PrefValues& values) {
-    Statement check(database_.get(), "PRAGMA quick_check");
+    // A quick check misses keys out of order, which a bit flip can make and later writes then build upon.
+    Statement check(database_.get(), "PRAGMA integrity_check(1)");
     if (!check.NextRow()) return check.status;
     if (check.Text(0) != "ok") return SQLITE_CORRUPT;
 

@@ -95,10 +95,13 @@ TEST_F(StoreTest, HoldsWholeFramesWhenKilledAtRandomMoments) {
 }
 
 TEST_F(StoreTest, SetsEachDamagedFileAsideAndStartsFresh) {
-    Store({{"COIN", 5}});
+    Store({{"COIN", 5}, {"DIAMOND", 7}, {"EXP", 9}});
     const std::string sound = Contents(file_);
+    // One flipped bit that leaves every page well formed, yet puts a key out of order.
+    std::string misordered = sound;
+    misordered[misordered.rfind("DIAMOND")] ^= 0x04;  // "@IAMOND" sorts before "COIN"
     const std::string kDamaged[] = {"not a database, though long enough to have been one", sound.substr(0, 5000),
-                                    sound.substr(0, 4096) + std::string(sound.size() - 4096, '\x7f')};
+                                    sound.substr(0, 4096) + std::string(sound.size() - 4096, '\x7f'), misordered};
     std::vector<fs::path> kept;
     for (const std::string& damaged : kDamaged) {
         std::ofstream(file_) << damaged;

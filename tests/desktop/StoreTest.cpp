@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <fstream>
 #include <limits>
 #include <random>
@@ -11,6 +9,7 @@
 #include "desktop/FolderLock.h"
 #include "desktop/SqliteStore.h"
 #include "drive/TempFolder.h"
+#include "support/BadDisk.h"
 #include "support/ChildProcess.h"
 
 namespace {
@@ -18,21 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string Contents(const fs::path& file) { return (std::ostringstream() << std::ifstream(file).rdbuf()).str(); }
-
-// While it lives, no file of this process can take another byte.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit none{0, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
-
-private:
-    rlimit before_{};
-};
 
 class StoreTest : public testing::Test {
 protected:
@@ -138,25 +122,12 @@ TEST_F(StoreTest, KeepsTheLastGoodStateOnAFullDiskAndCatchesUp) {
 TEST_F(StoreTest, ReadsFromAReadOnlyFolderAndWritesOnceItCan) {
     Store({{"COIN", 5}});
     RunInChild([&] {
-        // No permission binds root.
-        constexpr uid_t kNobody = 65534;
-        if (geteuid() == 0) {
-            for (const fs::path& path : {folder_.Path(), file_}) ASSERT_EQ(chown(path.c_str(), kNobody, kNobody), 0);
-            ASSERT_EQ(seteuid(kNobody), 0);
-        }
-        const auto allow_writing = [&](fs::perm_options how) {
-            for (const fs::path& path : {folder_.Path(), file_}) fs::permissions(path, fs::perms::owner_write, how);
-        };
-        allow_writing(fs::perm_options::remove);
+        std::optional<ReadOnlyFolder> read_only(std::in_place, folder_.Path());
         SqliteStore store(file_);
         EXPECT_EQ(store.ReadAll(), (PrefValues{{"COIN", 5}}));
         EXPECT_FALSE(store.Write({{"COIN", 6}}));
-        allow_writing(fs::perm_options::add);
+        read_only.reset();
         EXPECT_TRUE(store.Write({{"COIN", 7}}));
-        // The leak check at the child's end needs root's right to look at the process again.
-        if (getuid() == 0) {
-            ASSERT_EQ(seteuid(0), 0);
-        }
     });
     EXPECT_EQ(Stored(), (PrefValues{{"COIN", 7}}));
 }

@@ -45,6 +45,7 @@ server::ServerOptions ConfiguredServer(const std::filesystem::path& data_folder)
 std::unique_ptr<server::HttpServer> StartOwnServer(const Options& options) {
     if (!Config::Text("server.url").empty()) return nullptr;
     server::ServerOptions server_options = ConfiguredServer(options.data);
+    server_options.wait_in_memory = true;
     if (options.server_clock) server_options.clock = options.server_clock;
     auto own = std::make_unique<server::HttpServer>(std::move(server_options));
     Config::Set("server.url", own->url());

@@ -13,9 +13,10 @@ constexpr char kCannotSave[] = "Cannot save: the disk is full or read-only. The 
 
 }  // namespace
 
-void StoreNotice::Build(std::string at_start) {
+void StoreNotice::Build(std::string at_start, const server::HttpServer* own_server) {
     auto& notice = SystemLayer("store-notice").Add<StoreNotice>();
     notice.at_start_ = std::move(at_start);
+    notice.own_server_ = own_server;
     notice.strip_ = Group(notice, "strip", {.at = {0, 83}, .order = kOrderSystem + 1, .hidden = true});
     Image(*notice.strip_, "band", {.size = {kScreenSize.x, 14}, .color = Color::Hex(0xb02838, 0.92f)});
     notice.label_ = Label(*notice.strip_, "store-notice", {.size = kSmall, .box = {310, 0}});
@@ -30,6 +31,7 @@ void StoreNotice::OnFrame() {
 }
 
 std::string StoreNotice::Message() const {
-    if (Prefs::IsFailing()) return kCannotSave;
+    const bool server_waits = own_server_ && own_server_->game_server().database().IsWaiting();
+    if (Prefs::IsFailing() || server_waits) return kCannotSave;
     return Time::UnscaledNow() < kStartNoticeSeconds ? at_start_ : "";
 }

@@ -1,5 +1,7 @@
 #include "app/Wiring.h"
 
+#include <fmt/format.h>
+
 #include <cstdio>
 
 #include "app/ServerSetup.h"
@@ -36,9 +38,15 @@ Options Configure(Options options) {
     return options;
 }
 
-std::string DamageReport(const SqliteStore& store) {
-    if (!store.SetAsideAs()) return {};
-    return "The saved game was damaged. It is kept as " + store.SetAsideAs()->filename().string() + ".";
+// The server's records are part of the saved game too, for the player.
+std::string DamageReport(const SqliteStore& store, const server::HttpServer* own_server) {
+    std::vector<std::string> kept;
+    const auto keep = [&kept](const std::optional<std::filesystem::path>& aside) {
+        if (aside) kept.push_back(aside->filename().string());
+    };
+    keep(store.SetAsideAs());
+    if (own_server) keep(own_server->game_server().database().SetAsideAs());
+    return kept.empty() ? "" : fmt::format("The saved game was damaged. It is kept as {}.", fmt::join(kept, " and "));
 }
 
 }  // namespace
@@ -63,7 +71,7 @@ Wiring::~Wiring() {
 
 void Wiring::Boot() {
     BuildScene();
-    StoreNotice::Build(DamageReport(store));
+    StoreNotice::Build(DamageReport(store, own_server.get()), own_server.get());
 }
 
 void Wiring::Frame(float seconds) {

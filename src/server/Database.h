@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -18,7 +20,17 @@ struct DatabaseError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The disk refused: full, read-only or failing.
+struct DiskError : DatabaseError {
+    using DatabaseError::DatabaseError;
+};
+
+struct DamageError : DatabaseError {
+    using DatabaseError::DatabaseError;
+};
+
 // The server's SQLite file. SQL is always a literal; values reach it only as bound parameters.
+// A damaged file is set aside as FILE.damaged-N at opening, and a fresh one begun.
 class Database {
 public:
     using Value = std::variant<std::nullptr_t, int64_t, double, std::string>;
@@ -47,7 +59,13 @@ public:
         Database& database_;
     };
 
-    explicit Database(const std::filesystem::path& file);
+    // Throws DiskError when the disk refuses, unless the database may wait in memory: then it goes on with a copy of
+    // what the file holds, and writes it all back once the disk takes it.
+    explicit Database(const std::filesystem::path& file, bool may_wait_in_memory = false);
+    ~Database();
+
+    // Runs `work` as one transaction. Where the disk refuses and the database may wait, `work` runs again in memory.
+    void Write(const std::function<void()>& work);
 
     // Runs several statements that take no parameters.
     void RunScript(const char* sql);
@@ -55,10 +73,29 @@ public:
     std::vector<Row> Run(const char* sql, Parameters parameters = {});
     std::optional<Row> First(const char* sql, Parameters parameters = {});
 
+    // Whether what it holds waits in memory for the disk. Safe to ask from any thread.
+    bool IsWaiting() const { return waiting_; }
+    const std::optional<std::filesystem::path>& SetAsideAs() const { return set_aside_as_; }
+
 private:
+    using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+
+    void Open();
+    void OpenFile();
+    void SetAside(const DamageError& damage);
+    void WaitInMemory(const DiskError& refusal);
+    void CopyFile(sqlite3* memory);
+    bool TrySaving();
+    void Transact(const std::function<void()>& work);
     void Check(int status) const;
 
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+    const std::filesystem::path file_;
+    const bool may_wait_;
+    Connection connection_;
+    std::atomic<bool> waiting_ = false;
+    // A damaged file that the disk would not let be set aside: it still must be, before the first save.
+    bool damaged_in_place_ = false;
+    std::optional<std::filesystem::path> set_aside_as_;
 };
 
 }  // namespace server

@@ -17,11 +17,6 @@ std::vector<Feature> Features() {
     return {SessionFeature(), CloudSaveFeature(), ReferralFeature(), RankingFeature(), ChampionshipFeature()};
 }
 
-std::filesystem::path DatabaseFile(const std::filesystem::path& folder) {
-    std::filesystem::create_directories(folder);
-    return folder / "server.db";
-}
-
 // "1.10" is later than "1.9", and the same as "1.10.0".
 std::vector<int> VersionNumbers(const std::string& version) {
     std::vector<int> numbers;
@@ -46,14 +41,14 @@ Reply Verdict(const std::string& result, std::string_view key, std::string value
 }  // namespace
 
 GameServer::GameServer(ServerOptions options)
-    : options_(std::move(options)), database_(DatabaseFile(options_.data_folder)) {
+    : options_(std::move(options)), database_(options_.data_folder / "server.db", options_.wait_in_memory) {
     if (!options_.envelope.IsValid()) throw std::invalid_argument("the server's key needs 16 bytes and its iv 32");
-    Database::Transaction transaction(database_);
-    for (const Feature& feature : Features()) {
-        database_.RunScript(feature.schema);
+    const std::vector<Feature> features = Features();
+    database_.Write([&] {
+        for (const Feature& feature : features) database_.RunScript(feature.schema);
+    });
+    for (const Feature& feature : features)
         actions_.insert(actions_.end(), feature.actions.begin(), feature.actions.end());
-    }
-    transaction.Commit();
 }
 
 std::string GameServer::Answer(std::string_view envelope) {
@@ -101,13 +96,14 @@ Reply GameServer::Perform(const wire::RequestObject& request, int64_t now) {
     if (action == actions_.end()) throw Refusal{"UNKNOWN_ACTION"};
 
     const std::scoped_lock lock(database_lock_);
-    Database::Transaction transaction(database_);
-    const int64_t account =
-        action->opens_session ? OpenAccount(database_, request) : AuthenticateAccount(database_, request);
-    const Call call{request, options_, database_, account, now};
-    RememberLooks(call);
-    Reply reply = action->run(call);
-    transaction.Commit();
+    Reply reply;
+    database_.Write([&] {
+        const int64_t account =
+            action->opens_session ? OpenAccount(database_, request) : AuthenticateAccount(database_, request);
+        const Call call{request, options_, database_, account, now};
+        RememberLooks(call);
+        reply = action->run(call);
+    });
     reply.result.Add("RESULT", "true");
     return reply;
 }

@@ -12,7 +12,7 @@ namespace server {
 // Answers the games' requests. It knows nothing of HTTP, and may be called from several threads.
 class GameServer {
 public:
-    // Throws when the options are unusable or the database cannot be opened.
+    // Throws when the options are unusable or the database cannot be opened (see ServerOptions::wait_in_memory).
     explicit GameServer(ServerOptions options);
 
     // The reply body for a request envelope, whatever that holds.
@@ -22,6 +22,7 @@ public:
     std::string TimeText() const;
 
     const ServerOptions& options() const { return options_; }
+    const Database& database() const { return database_; }
 
 private:
     wire::RequestObject Open(std::string_view envelope) const;

@@ -24,6 +24,7 @@ public:
 
     // The base address to configure games with.
     const std::string& url() const { return url_; }
+    const GameServer& game_server() const { return game_server_; }
 
 private:
     void AddRoutes();

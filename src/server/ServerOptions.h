@@ -28,6 +28,10 @@ struct ServerOptions {
     // The settings block that games are sent, by reply key, with its version under "gsv".
     std::map<std::string, std::string> settings;
 
+    // Where the disk refuses, go on in memory and save once it lets us, rather than fail. The game's own server does,
+    // since the player would rather play on.
+    bool wait_in_memory = false;
+
     // Seconds since 1970, UTC. Called on the server's own threads.
     std::function<int64_t()> clock = [] { return int64_t{std::time(nullptr)}; };
 };

@@ -30,10 +30,10 @@ protected:
         EXPECT_EQ(std::ranges::count(result.output, '\n'), 1) << result.output;
     }
 
-    // The driver's answers, as one text.
-    static std::string Drive(const std::string& options, const std::string& script) {
+    // The driver's answers, as one text. `before` are shell commands that set up its process.
+    static std::string Drive(const std::string& options, const std::string& script, const std::string& before = "") {
         std::ofstream("script") << script;
-        const ShellResult result = Shell("brakko-drive " + options + " <script");
+        const ShellResult result = Shell(before + "brakko-drive " + options + " <script");
         EXPECT_EQ(result.status, 0) << result.output;
         return result.output;
     }
@@ -70,21 +70,33 @@ TEST_F(Programs, NameWhatIsWrongInOneLine) {
     for (const auto& [command, named] : kMistakes) ExpectRefusal(command, named);
 }
 
-TEST_F(Programs, ADamagedStoreIsReportedAndKept) {
+TEST_F(Programs, DamagedStoresAreReportedAndKept) {
     fs::create_directory("data");
-    std::ofstream("data/preferences.db") << "scribbled over";
-    EXPECT_THAT(Drive("--data data", "screen\n"), HasSubstr(R"("text":"The saved game was damaged.)"));
-    EXPECT_EQ(Shell("cat data/preferences.db.damaged-1").output, "scribbled over");
+    for (const char* store : {"preferences.db", "server.db"}) {
+        std::ofstream(fs::path("data") / store) << "scribbled over";
+    }
+    const std::string answers = Drive("--data data", "screen\n");
+    EXPECT_THAT(answers, testing::ContainsRegex(R"("text":"The saved game was damaged. It is kept as )"
+                                                R"(preferences.db.damaged-1 and server.db.damaged-1.",)"
+                                                R"("rect":\[[0-9,]+\],"clipped":false)"));
+    EXPECT_EQ(Shell("cat data/preferences.db.damaged-1 data/server.db.damaged-1").output,
+              "scribbled overscribbled over");
     EXPECT_THAT(Drive("--data data", "screen\n"), testing::Not(HasSubstr("damaged")));
 }
 
-TEST_F(Programs, AStoreThatCannotBeWrittenIsReportedAndTheGameGoesOn) {
-    // A link that leads nowhere, since no permission would stop root.
-    fs::create_directory("data");
-    fs::create_symlink("disk/preferences.db", "data/preferences.db");
-    const std::string answers = Drive("--data data", "set A int 1\nwait 2\nscreen\n");
-    EXPECT_THAT(answers, HasSubstr(R"("text":"Cannot save)"));
-    EXPECT_THAT(answers, HasSubstr("title.start"));
+TEST_F(Programs, StoresThatCannotBeWrittenAreReportedAndTheGameGoesOn) {
+    // No permission would stop root, unlike a link that leads nowhere, or a limit of no bytes to what a file may grow.
+    // The link is the server's alone, which the game must report as well.
+    fs::create_directories("link");
+    fs::create_symlink("disk/server.db", "link/server.db");
+    Drive("--data full", "wait 2\ntap title.start\nwait 3\n");
+    const std::pair<const char*, const char*> kRefusals[] = {{"link", ""}, {"full", "trap '' XFSZ; ulimit -f 0; "}};
+    for (const auto& [data, before] : kRefusals) {
+        const std::string answers =
+            Drive(std::string("--data ") + data, "wait 2\nscreen\ntap title.start\nwait 3\nscreen\n", before);
+        EXPECT_THAT(answers, HasSubstr(R"("text":"Cannot save)")) << data;
+        EXPECT_THAT(answers, HasSubstr("newbie.step-1")) << data << ": the server signed the player in";
+    }
 }
 
 TEST_F(Programs, TheSameScriptGivesTheSameAnswers) {

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "server/ServerFixture.h"
+#include "support/BadDisk.h"
+#include "support/ChildProcess.h"
+
+namespace server {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Contents(const fs::path& file) { return (std::ostringstream() << std::ifstream(file).rdbuf()).str(); }
+
+class Disk : public Server {
+protected:
+    Disk() { options_.wait_in_memory = true; }
+
+    bool IsWaiting() const { return server_->game_server().database().IsWaiting(); }
+
+    const fs::path file_ = options_.data_folder / "server.db";
+};
+
+TEST_F(Disk, KeepsWhatItTakesInMemoryUntilTheDiskTakesItToo) {
+    const std::string ann = SignIn("ann").session_key;
+    server_.reset();
+    for (const bool full : {true, false}) {
+        SCOPED_TRACE(full ? "full" : "read-only");
+        RunInChild([&] {
+            std::optional<std::variant<FullDisk, ReadOnlyFolder>> bad;
+            if (full) {
+                bad.emplace(std::in_place_type<FullDisk>);
+            } else {
+                bad.emplace(std::in_place_type<ReadOnlyFolder>, options_.data_folder);
+            }
+            Restart();
+            EXPECT_EQ(SignIn("ann").session_key, ann) << "what the file held";
+            const std::string newcomer = full ? "bob" : "cy";
+            const std::string key = SignIn(newcomer).session_key;
+            EXPECT_TRUE(IsWaiting()) << "the disk has refused a write by now";
+
+            bad.reset();
+            EXPECT_EQ(SignIn(newcomer).session_key, key);
+            EXPECT_FALSE(IsWaiting());
+            server_.reset();
+            Restart();
+            EXPECT_EQ(SignIn(newcomer).session_key, key) << "saved once the disk let it";
+            EXPECT_EQ(SignIn("ann").session_key, ann);
+        });
+    }
+}
+
+TEST_F(Disk, SetsADamagedDatabaseAsideAndStartsAfresh) {
+    const std::string ann = SignIn("ann", "Annabelle").session_key;
+    server_.reset();
+    const std::string sound = Contents(file_);
+    // Pages that are each well formed, with a nickname that its index no longer finds.
+    std::string unindexed = sound;
+    unindexed[unindexed.rfind("Annabelle")] ^= 0x02;
+    const std::string kDamaged[] = {"not a database, though long enough to have been one", sound.substr(0, 6000),
+                                    unindexed};
+    for (int number = 1; const std::string& damaged : kDamaged) {
+        std::ofstream(file_) << damaged;
+        Restart();
+        const fs::path aside = file_.string() + ".damaged-" + std::to_string(number++);
+        EXPECT_EQ(server_->game_server().database().SetAsideAs(), aside);
+        EXPECT_TRUE(Contents(aside) == damaged) << aside;
+        EXPECT_NE(SignIn("ann").session_key, ann) << "a fresh start";
+        server_.reset();
+    }
+}
+
+}  // namespace
+}  // namespace server

@@ -47,8 +47,9 @@ GameServer::GameServer(ServerOptions options)
     database_.Write([&] {
         for (const Feature& feature : features) database_.RunScript(feature.schema);
     });
-    for (const Feature& feature : features)
+    for (const Feature& feature : features) {
         actions_.insert(actions_.end(), feature.actions.begin(), feature.actions.end());
+    }
 }
 
 std::string GameServer::Answer(std::string_view envelope) {

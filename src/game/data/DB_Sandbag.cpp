@@ -67,7 +67,6 @@ constexpr Row kBags[] = {
     /* 40 */ {{kDiamonds, 227}, 13},
     /* 41 */ {.price = {kCommand, 0}, .height = 13, .select_sound = Sound::SOUND_SANDBAG_HUMAN_QUIBBET_3_HEORELRELREL},
 };
-static_assert(std::size(kBags) == DB_Sandbag::kCount);
 
 std::string LibraryName(int bag) {
     const char* suffix = bag == 2 ? "_A" : bag == 3 ? "_B" : bag == 4 ? "_C" : "";
@@ -76,6 +75,7 @@ std::string LibraryName(int bag) {
 
 }  // namespace
 
+constinit const int DB_Sandbag::kCount = std::ssize(kBags);
 constinit const Catalog::PriceTable DB_Sandbag::arPrice = Catalog::Prices(kBags, {kDiamonds, 300});
 
 void DB_Sandbag::InitDB_Sandbag() {

@@ -93,10 +93,11 @@ TEST(Catalogs, TheGiftBoxHoldsAllButFirstSecretAndAttendanceItems) {
         }
         EXPECT_EQ(pools.at(0), expected);
     };
-    check(30, DB_Character::arPrice, DB_Character::listIndex_Character_Gacha, DB_Character::listCommandData);
-    check(42, DB_Sandbag::arPrice, DB_Sandbag::listIndex_Sandbag_Gacha, DB_Sandbag::listCommandData);
-    check(46, DB_Hit::arPrice, DB_Hit::listIndex_Hit_Gacha, DB_Hit::listCommandData);
-    check(15, DB_Place::arPrice, DB_Place::listIndex_Place_Gacha, DB_Place::listCommandData);
+    check(DB_Character::kCount, DB_Character::arPrice, DB_Character::listIndex_Character_Gacha,
+          DB_Character::listCommandData);
+    check(DB_Sandbag::kCount, DB_Sandbag::arPrice, DB_Sandbag::listIndex_Sandbag_Gacha, DB_Sandbag::listCommandData);
+    check(DB_Hit::kCount, DB_Hit::arPrice, DB_Hit::listIndex_Hit_Gacha, DB_Hit::listCommandData);
+    check(DB_Place::kCount, DB_Place::arPrice, DB_Place::listIndex_Place_Gacha, DB_Place::listCommandData);
 }
 
 TEST(Catalogs, AnUnknownIndexGivesTheFirstItem) {
@@ -122,7 +123,7 @@ TEST(Catalogs, RecordsFollowTheLanguageAndTheScreen) {
     EXPECT_NE(DB_Place::GetPlaceUpgradeTitle(), english);
     EXPECT_EQ(DB_Place::arPlaceData.at(14).arUPGRADE_NAME[6], TD::Ins()->NAME_PLACE_015_UPGRADE_07);
     EXPECT_EQ(DB_Sandbag::GetSandbagData(41).SANDBAG_NAME, TD::Ins()->NAME_SANDBAG_042);
-    EXPECT_EQ(DB_Sandbag::listSandbagData.size(), 42u);
+    EXPECT_EQ(std::ssize(DB_Sandbag::listSandbagData), DB_Sandbag::kCount);
 
     KeloGlobal::fRatioToStandard = 2;
     EXPECT_THAT(DB_Character::GetCharacterData(0).arHitPos[0], ElementsAre(59, 31.6f));

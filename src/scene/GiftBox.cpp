@@ -104,6 +104,9 @@ void BuildResultButtons(Shop& shop, Node& pixels) {
     shop.Label_Text_Gacha_Use = use.label;
     shop.Button_Gacha_OK_DONT_UST_IT = put_away;
     shop.Label_Text_Gacha_Ok = put_away.label;
+    // In the holder's units, which the stretch widens.
+    shop.result_with_choice.Put(put_away.GetNode(), {-30, -35}).Put(use.GetNode(), {30, -35});
+    shop.result_alone.Put(use.GetNode(), {0, -35});
 }
 
 SC_Sandbag& BuildBagPreview() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Arrangement.h"
 #include "platform/Scene.h"
 
 class ImageAnimation;
@@ -30,6 +31,7 @@ public:
     Handle<LabelWidget> Label_PlayingReward_GetCnt;
 
     Handle<Node> Obj_PopUp_Reward, Obj_Button_Left_Normal, Obj_Button_Right_AD, Obj_Button_Right_SHOP;
+    Arrangement claim_alone;
     Handle<LabelWidget> Label_Title, Label_Multiple_Benefits_Text;
     Handle<LabelWidget> Label_Reward_Normal, Label_Reward_Multiple, Label_Reward_Paid;
     Handle<LabelWidget> Label_Button_Get_Normal, Label_Button_Get_Ads_Free;

@@ -9,6 +9,6 @@ Arrangement& Arrangement::Put(Node& node, Vec2 at) {
 
 void Arrangement::Apply() const {
     for (const auto& [node, at] : spots_) {
-        if (node) node->position = {at.x, at.y, 0};
+        if (node) node->position = {at.x, at.y, node->position.z};
     }
 }

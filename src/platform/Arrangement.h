@@ -11,7 +11,7 @@
 class Arrangement {
 public:
     Arrangement& Put(Node& node, Vec2 at);
-    void Apply() const;  // leaves out a node that is gone
+    void Apply() const;  // keeps each node's depth, and leaves out a node that is gone
 
 private:
     std::vector<std::pair<Handle<Node>, Vec2>> spots_;

@@ -21,7 +21,7 @@ using enum Reward::Kind;
 
 constexpr int kSpecialWithoutIcon = 2, kSpecialCharacter = 3;
 constexpr int kLeastSpecialCoins = 301;
-constexpr float kPlainSize = 7, kSpecialSize = 9;
+constexpr float kPlainSize = 7, kSpecialSize = 9;  // a special day's texts stand out in the week
 constexpr char kHighlight[] = "[ffff55]";
 
 Reward PlainReward(int step) {

@@ -11,7 +11,7 @@ class TweenAlpha;
 // The result board's coin box. Time played fills it, a few times between two attendances.
 class UI_PlayTimeRewardBox : public Component {
 public:
-    static constexpr float kFullGaugeWidth = 75;
+    static constexpr float kFullGaugeWidth = 75;  // design pixels: the scene draws the gauge so long, and time fills it
 
     void Refresh();
     void Dismiss();

@@ -1,13 +1,11 @@
 #include "game/data/DB_Character.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "game/frame/KeloGlobal.h"
 #include "game/frame/KeloManagerSound.h"
 #include "game/gameplay/SC_CharActionObject.h"
 #include "game/texts/TD.h"
-#include "platform/Assets.h"
 #include "platform/Templates.h"
 
 namespace {
@@ -58,20 +56,11 @@ constexpr int kToyHammerFighter = 10;
 constexpr int kSwordFighter = 15;
 constexpr int kSecretFighter = 29;
 
-// The art's note "hits" gives the three hit points as "x1 y1 x2 y2 x3 y3"; a number it lacks stays 0.
-void ReadHitPoints(const std::string& library_path, DB_Character::CharacterData& data) {
-    const SpriteLibrary* library = Assets::LoadLibrary(library_path);
-    if (!library) return;
-    const auto note = std::ranges::find(library->notes, "hits", &std::pair<std::string, std::string>::first);
-    if (note == library->notes.end()) return Assets::ReportMissing("hit points", library_path);
-    const char* next = note->second.data();
-    const char* const end = next + note->second.size();
-    for (auto& point : data.arHitPos) {
-        for (float& value : point) {
-            while (next < end && *next == ' ') ++next;
-            next = std::from_chars(next, end, value).ptr;
-            value *= KeloGlobal::fRatioToStandard;
-        }
+// The art's note "hits" gives the three hit points as "x1 y1 x2 y2 x3 y3".
+void ReadHitPoints(const std::string& library, DB_Character::CharacterData& data) {
+    const std::vector<float> numbers = Catalog::ArtNumbers(library, "hits");
+    for (size_t i = 0; i < numbers.size() && i < 2 * data.arHitPos.size(); ++i) {
+        data.arHitPos[i / 2][i % 2] = numbers[i] * KeloGlobal::fRatioToStandard;
     }
 }
 

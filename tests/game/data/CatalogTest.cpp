@@ -125,8 +125,11 @@ TEST(Catalogs, RecordsFollowTheLanguageAndTheScreen) {
     EXPECT_EQ(DB_Sandbag::GetSandbagData(41).SANDBAG_NAME, TD::Ins()->NAME_SANDBAG_042);
     EXPECT_EQ(std::ssize(DB_Sandbag::listSandbagData), DB_Sandbag::kCount);
 
+    // Measures that only the art writes down.
+    EXPECT_EQ(DB_Sandbag::GetSandbagData(1).posY, 15);
     KeloGlobal::fRatioToStandard = 2;
     EXPECT_THAT(DB_Character::GetCharacterData(0).arHitPos[0], ElementsAre(59, 31.6f));
+    EXPECT_THAT(DB_Character::GetCharacterData(29).arHitPos[2], ElementsAre(2 * 49.47f, 2 * -1.3f));
 }
 
 TEST(Catalogs, AFighterDropsItsPropOnTheSideItFaces) {

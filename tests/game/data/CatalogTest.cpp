@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <set>
 
@@ -98,6 +99,18 @@ TEST(Catalogs, TheGiftBoxHoldsAllButFirstSecretAndAttendanceItems) {
     check(DB_Sandbag::kCount, DB_Sandbag::arPrice, DB_Sandbag::listIndex_Sandbag_Gacha, DB_Sandbag::listCommandData);
     check(DB_Hit::kCount, DB_Hit::arPrice, DB_Hit::listIndex_Hit_Gacha, DB_Hit::listCommandData);
     check(DB_Place::kCount, DB_Place::arPrice, DB_Place::listIndex_Place_Gacha, DB_Place::listCommandData);
+}
+
+// The bake counts the names of a kind by its sources of art, and the game counts the catalog's rows.
+TEST(Catalogs, HaveARowForEachSourceOfArt) {
+    const auto sources = [](const std::string& folder) {
+        const auto files = std::filesystem::directory_iterator(BRAKKO_SOURCE_DIR "/content/art/" + folder);
+        return std::ranges::count_if(files, [](const auto& file) { return file.path().extension() == ".art"; });
+    };
+    EXPECT_EQ(sources("fighters"), DB_Character::kCount);
+    EXPECT_EQ(sources("bags"), DB_Sandbag::kCount);
+    EXPECT_EQ(sources("hits"), DB_Hit::kCount);
+    EXPECT_EQ(sources("places"), DB_Place::kCount);
 }
 
 TEST(Catalogs, AnUnknownIndexGivesTheFirstItem) {

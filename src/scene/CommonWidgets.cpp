@@ -44,7 +44,6 @@ void FitPopup(UI_PopUp& popup, ImageWidget& back) {
     popup.Error_Message->position.y = -8 - half;
 }
 
-// Its spawner gives it the scale of design pixels.
 // Its spawner gives it the scale of design pixels, under the UI root; it stands 8 of them above the middle.
 void BuildPopup(Node& node) {
     constexpr float kWidth = 220;

@@ -10,5 +10,5 @@ for option in "$@"; do
 done
 
 install_missing "${game_packages[@]}"
-build release brakko brakko-free brakko-server brakko-drive
+build play brakko brakko-free brakko-server brakko-drive
 exec "$root/build/$program" "${options[@]}"

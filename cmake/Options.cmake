@@ -1,6 +1,9 @@
 # Compiler settings shared by every target.
 
 option(BRAKKO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+# Players' builds (the preset "play") turn this off: they need no test libraries, and a warning that a newer compiler
+# finds must not stop them.
+option(BRAKKO_DEVELOPER "Treat warnings as errors, and build the tests and benchmarks" ON)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -10,7 +13,10 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # Layout structs are filled by designated initialisers that name few fields, and GCC 12 reports
 # overlapping copies in plain string concatenation that do not exist.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -ffp-contract=off)
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-restrict -ffp-contract=off)
+if(BRAKKO_DEVELOPER)
+    add_compile_options(-Werror)
+endif()
 
 # Once it optimises, GCC 12 also imagines overruns inside std::string. The sanitizers look for real ones.
 if(BRAKKO_SANITIZE OR NOT CMAKE_BUILD_TYPE STREQUAL Debug)

@@ -7,9 +7,8 @@ game_packages=(
     libsdl2-dev libpng-dev libcairo2-dev libpango1.0-dev libgif-dev fonts-noto-core fonts-noto-cjk
     libsqlite3-dev libcurl4-openssl-dev libcpp-httplib-dev libenet-dev libssl-dev ca-certificates
     libnotify-dev xdg-utils nlohmann-json3-dev libtomlplusplus-dev libcli11-dev libfmt-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
 )
-test_packages=(xvfb xdotool)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool)
 
 install_missing() {
     if ! command -v dpkg-query >/dev/null; then
@@ -28,14 +27,23 @@ install_missing() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"
 }
 
+# The presets "play" and "release" share build/: the programs that players run are the same.
 build_folder() {
-    if [[ $1 == release ]]; then echo "$root/build"; else echo "$root/build-$1"; fi
+    if [[ $1 == release || $1 == play ]]; then echo "$root/build"; else echo "$root/build-$1"; fi
+}
+
+# A folder is configured the first time, and again when a preset for developers finds the tests left out by "play".
+# Play leaves a developer's folder as it is, which spares a rebuild of everything.
+needs_configuring() {
+    local folder=$1 preset=$2
+    [[ -f $folder/build.ninja ]] || return 0
+    [[ $preset != play ]] && grep -q '^BRAKKO_DEVELOPER:BOOL=OFF$' "$folder/CMakeCache.txt"
 }
 
 # build PRESET TARGET...
 build() {
     local folder
     folder=$(build_folder "$1")
-    [[ -f $folder/build.ninja ]] || cmake -S "$root" --preset "$1"
+    if needs_configuring "$folder" "$1"; then cmake -S "$root" --preset "$1"; fi
     cmake --build "$folder" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target "${@:2}"
 }

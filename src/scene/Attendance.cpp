@@ -93,6 +93,8 @@ void BuildButtons(UI_Attendance& panel, Node& window) {
     panel.Obj_Button_AD_Icon = Image(better, "video", {.at = {0, 6.5f}, .sprite = "icon_video"});
     better.label = Label(Group(better, "caption", {.at = {0, 2}}), better.id, {.size = 9, .box = {kSize.x - 8, 0}});
     panel.Label_Reward_Multiple = better.label;
+    panel.offer_below_ad_icon.Put(better.label->GetNode(), {0, -8.4f});
+    panel.offer_alone.Put(better.label->GetNode(), {0, 0});
 }
 
 }  // namespace

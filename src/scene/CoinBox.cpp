@@ -48,6 +48,7 @@ void BuildBoard(Box& box) {
 
     const Claim plain = PlainClaim(board.window, "coin-box.get", {&box, &Box::PressGetNormalReward});
     box.Obj_Button_Left_Normal = plain.button;
+    box.claim_alone = PlainClaimAlone(plain);
     box.Label_Normal_Reward = plain.amount;
     box.Label_Normal_Reward_Button = plain.caption;
     box.Sprite_Normal_Reward_Multiple_Icon = plain.badge;

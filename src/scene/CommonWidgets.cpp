@@ -44,9 +44,10 @@ void FitPopup(UI_PopUp& popup, ImageWidget& back) {
     popup.Error_Message->position.y = -8 - half;
 }
 
-// Its spawner gives it the scale of design pixels.
+// Its spawner gives it the scale of design pixels, under the UI root; it stands 8 of them above the middle.
 void BuildPopup(Node& node) {
     constexpr float kWidth = 220;
+    node.position = {0, 8 * kUiUnitsPerPixel, 0};
     node.Add<Panel>(kOrderPopups);
     auto& popup = node.Add<UI_PopUp>();
     Node& window = Dialog(node, {kWidth, 0});

@@ -59,6 +59,9 @@ void BuildOpenButtons(Shop& shop, Node& front) {
         Unstretched(Button(Stretched(front, {0, kY}, 0.6f), "shop.gift",
                            {.size = {53, 28}, .look = kYellow, .key = Key::kEnter}, {&shop, &Shop::OpenGachaBox}));
     shop.Button_Gacha_Open = open;
+    // In the holder's units, which the stretch narrows.
+    shop.open_beside_friends.Put(open.GetNode(), {30, 0});
+    shop.open_alone.Put(open.GetNode(), {0, 0});
     shop.Label_Text_Gacha_Open = open.label = Label(open, "shop.gift", {.at = {0, 7}, .box = {48, 0}});
     Image(open, "well", {.at = {0, -4}, .sprite = "ui_pill", .size = {42, 12}});
     Image(open, "coin", {.at = {-13, -4}, .sprite = "menu_ui_gold_01"});
@@ -104,6 +107,9 @@ void BuildResultButtons(Shop& shop, Node& pixels) {
     shop.Label_Text_Gacha_Use = use.label;
     shop.Button_Gacha_OK_DONT_UST_IT = put_away;
     shop.Label_Text_Gacha_Ok = put_away.label;
+    // In the holder's units, which the stretch widens.
+    shop.result_with_choice.Put(put_away.GetNode(), {-30, -35}).Put(use.GetNode(), {30, -35});
+    shop.result_alone.Put(use.GetNode(), {0, -35});
 }
 
 SC_Sandbag& BuildBagPreview() {

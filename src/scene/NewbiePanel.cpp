@@ -11,11 +11,13 @@
 namespace {
 
 constexpr float kRoadY = -40;
+constexpr float kStepSpacing = 95.5f;
 
 // A step's reward, and the face and the caption of its button.
 std::tuple<LabelWidget&, ImageWidget&, LabelWidget&> BuildStep(UI_Newbie& panel, int index,
                                                                void (UI_Newbie::*press)()) {
-    const float x = (index - 1) * UI_Newbie::kStepSpacing;
+    const float x = (index - 1) * kStepSpacing;
+    panel.fighter_at_step.at(index).Put(panel.st->GetNode(), {x, kRoadY});
     auto& button = Button(panel, "newbie.step-" + std::to_string(index + 1),
                           {.at = {x, kDeckY - 2}, .size = {82, 25}, .look = kGray, .caption = true, .text_size = 10},
                           {&panel, press});

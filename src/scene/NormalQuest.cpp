@@ -27,6 +27,8 @@ void BuildRewardBoard(Quest& quest) {
 
     const Claim plain = PlainClaim(board.window, "quest.get", {&quest, &Quest::GetQuestReward_Normal});
     quest.Obj_Button_Get_Reward_Normal = plain.button;
+    quest.claim_alone = PlainClaimAlone(plain);
+    quest.claim_beside_ad = PlainClaimBeside(plain);
     quest.Label_Reward_Get_Value_Normal = plain.amount;
     quest.Label_Reward_Get_Normal = plain.caption;
     quest.Sprite_Reward_Multiple_Icon_Normal = plain.badge;

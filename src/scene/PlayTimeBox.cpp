@@ -38,6 +38,7 @@ void BuildBoard(Box& box) {
 
     const Claim plain = PlainClaim(board.window, "play-time.get", {&box, &Box::PressButton_Normal});
     box.Obj_Button_Left_Normal = plain.button;
+    box.claim_alone = PlainClaimAlone(plain);
     box.Label_Reward_Normal = plain.amount;
     box.Label_Button_Get_Normal = plain.caption;
     box.Sprite_Button_Get_Multiple = plain.badge;

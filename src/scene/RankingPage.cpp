@@ -72,6 +72,7 @@ void BuildRankingPage(UI_Controller& ui) {
 
     // Off centre, to leave the top right corner to the banner.
     page.Obj_Ranking_View = Group(page, "view", {.at = {-28, 0}});
+    page.without_banner.Put(*page.Obj_Ranking_View, {0, 0});
     Node& view = Group(*page.Obj_Ranking_View, "window", {.at = {0, -4}});
     Image(view, "back", {.sprite = "ui_window", .size = kWindow});
     page.Label_Ranking_Normal_Title = Ribbon(view, {0, 80}, 176, {}, "ui_ribbon_blue");

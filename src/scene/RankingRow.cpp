@@ -38,6 +38,7 @@ UI_Ranking_Column& BuildRankingRow(Node& node, const RankingRowStyle& style) {
         Label(row, "rank", {.at = {from_left(kRankWidth), 0}, .size = style.text_size, .box = {kRankWidth, 0}});
     const float tier_x = from_left(std::max(side, 14.0f));
     row.Sprite_Ranking_Tier_Icon = Image(row, "tier", {.at = {tier_x, 0}});
+    row.Sprite_Ranking_Tier_Icon->GetNode().scale = {0.9f, 0.9f, 1};  // a tenth under the native size that the row sets
     const auto [place, fighter] = Portrait(row, {from_left(side * kPortraitAspect + 2), 0}, side);
     row.Sprite_Field_Photo = place;
     row.Sprite_Chracter_Photo = fighter;

@@ -7,9 +7,10 @@
 namespace {
 
 constexpr float kClaimX = 41;
+constexpr float kClaimY = 12;
 
 Claim ClaimButton(Node& window, const std::string& id, float x, std::string_view look, Action action) {
-    auto& button = Button(window, id, {.at = {x, 12}, .size = {78, 72}, .look = look}, std::move(action));
+    auto& button = Button(window, id, {.at = {x, kClaimY}, .size = {78, 72}, .look = look}, std::move(action));
     Rays(button, {0, 14}, 50, kWhite.WithAlpha(0.6f));
     Image(button, "coins", {.at = {0, 16}, .sprite = "shop_coins"});
     Image(button, "well", {.at = {0, -8}, .sprite = "ui_inset", .size = {68, 14}});
@@ -37,6 +38,12 @@ Claim PlainClaim(Node& window, const std::string& id, Action action) {
     Claim claim = ClaimButton(window, id, -kClaimX, kBlue, std::move(action));
     claim.button.key = Key::kEnter;
     return claim;
+}
+
+Arrangement PlainClaimAlone(const Claim& plain) { return Arrangement().Put(plain.button.GetNode(), {0, kClaimY}); }
+
+Arrangement PlainClaimBeside(const Claim& plain) {
+    return Arrangement().Put(plain.button.GetNode(), {-kClaimX, kClaimY});
 }
 
 Claim BetterClaim(Node& window, const std::string& id, Action action, std::string_view badge) {

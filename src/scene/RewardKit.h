@@ -2,6 +2,7 @@
 
 // The pieces that the reward screens share.
 
+#include "platform/Arrangement.h"
 #include "scene/Kit.h"
 
 // A golden window with a title, a close button, room for two claims and an advert for the next coin card.
@@ -23,6 +24,9 @@ struct Claim {
 };
 
 Claim PlainClaim(Node& window, const std::string& id, Action action);
+// Where the plain claim stands with no better claim beside it, and where it stands beside one.
+Arrangement PlainClaimAlone(const Claim& plain);
+Arrangement PlainClaimBeside(const Claim& plain);
 Claim BetterClaim(Node& window, const std::string& id, Action action, std::string_view badge = "icon_video");
 
 // The chest of coins, at rest until its animation is played.

@@ -26,7 +26,8 @@ std::string Edited(const std::string& code, const std::string& key, const std::s
 
 void Check(const std::string& code, const std::string& source) {
     static const TextTable english("ENG.txt", SourceOf("ENG"));
-    CheckTexts(TextTable(code + ".txt", source), *std::ranges::find(kLanguages, code, &Language::code), english);
+    CheckTexts(TextTable(code + ".txt", source), *std::ranges::find(kLanguages, code, &Language::code), english,
+               BRAKKO_CONTENT_DIR);
 }
 
 TEST(Texts, ReadsBreaksQuotedBlanksAndLists) {
@@ -96,6 +97,7 @@ TEST(Texts, NewWordingRewritesOnlyTheTables) {
     const fs::path root = fs::temp_directory_path() / ("brakko-texts-" + std::to_string(getpid()));
     fs::create_directories(root);
     fs::copy(fs::path(BRAKKO_CONTENT_DIR) / "texts", root / "texts");
+    fs::copy(fs::path(BRAKKO_CONTENT_DIR) / "art", root / "art", fs::copy_options::recursive);
     const Job job{.content = root, .out = root / "out"};
     BakeTexts(job);
     const fs::path header = job.out / "texts/TextFields.h";

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "app/Wiring.h"
+#include "game/data/DB_Character.h"
 #include "game/ui/UI_Controller.h"
 #include "platform/Assets.h"
 #include "platform/Widgets.h"
@@ -54,7 +55,7 @@ TEST(Loading, FightersThatHaveScrolledAwayAreLetGo) {
         for (const std::string& path : fighters()) seen.insert(path);
         return row.Progress() == 1;
     }));
-    EXPECT_EQ(seen.size(), 30u);
+    EXPECT_EQ(std::ssize(seen), DB_Character::kCount);
     EXPECT_LT(fighters().size(), 15u);
 }
 

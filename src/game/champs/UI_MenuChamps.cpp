@@ -145,7 +145,7 @@ void UI_MenuChamps::AddRankingChamps(int /*TYPE*/, int RANKER_TIER, int /*RANKER
                                      float /*PERCENT*/, int SCORE) {
     auto& row = UI_Ranking_Column::Make("Ranking_Champs_Column", *Grid_UI_LEFT_RANKING_VIEW,
                                         "Ranking_Column_" + std::to_string(RANKING_ORDER));
-    row.GetNode().scale = {0.9f, 0.9f, 1};
+    row.GetNode().scale = {0.9f, 0.9f, 1};  // the template's rows are wider than the list; a tenth smaller, they fit
     row.ShowPlayer(RANKER_TIER, RANKING_ORDER, CHARACTER_INDEX, PLACE_INDEX, NICKNAME);
     row.Label_Ranking_Score_Value->SetText(std::to_string(SCORE));
 }

@@ -28,7 +28,6 @@ std::string UI_Ranking_Column::PlaceIcon(int index) {
 void UI_Ranking_Column::ShowPlayer(int tier, int rank, int character, int place, const std::string& nickname) {
     Sprite_Ranking_Tier_Icon->SetSprite(Tier::Icon(Tier::kSmallIcon, tier));
     Sprite_Ranking_Tier_Icon->UseNativeSize();
-    Sprite_Ranking_Tier_Icon->GetNode().scale = {0.9f, 0.9f, 1};
     Label_Ranking_Order->SetText(std::to_string(rank));
     Sprite_Chracter_Photo->SetSprite(CharacterIcon(character));
     Sprite_Field_Photo->SetSprite(PlaceIcon(place));

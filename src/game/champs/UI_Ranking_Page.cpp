@@ -38,7 +38,7 @@ void UI_Ranking_Page::OnStart() {
 
 // The scene leaves room for a banner beside the view.
 void UI_Ranking_Page::OnShow() {
-    if (Profile().INFINITY_AD_FREE() == 1) Obj_Ranking_View->position = {};
+    if (Profile().INFINITY_AD_FREE() == 1) without_banner.Apply();
 }
 
 void UI_Ranking_Page::Init() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/Arrangement.h"
 #include "platform/Scene.h"
 
 class Grid;
@@ -24,6 +25,7 @@ public:
 
     Handle<LabelWidget> Label_Ranking_Normal_Title;
     Handle<Node> Obj_Ranking_View;
+    Arrangement without_banner;  // centred, where no banner takes the top right corner
     Handle<Grid> Grid_Ranking;
     Handle<Node> Obj_My_Ranking;
     Handle<ImageWidget> Sprite_My_RankingTierIcon;

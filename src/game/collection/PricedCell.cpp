@@ -13,6 +13,7 @@ namespace {
 
 using enum Catalog::PriceType;
 
+// A record's condition, such as "(Brakko Mode)\nHits 50+", may take the cell's width; a price shares it with its icon.
 constexpr float kPriceWidth = 72;
 constexpr float kConditionWidth = 111;
 constexpr float kSelectedToastSeconds = 0.7f;
@@ -116,7 +117,7 @@ void PricedCell::OpenCommandPad() const {
     }
     const std::string path = std::string(UNIT::PATH_PREFAB) + "UI_Command_Input";
     auto* pad = Templates::Instantiate<UI_Command_Input>(path, *Ui().UI_ROOT);
-    pad->GetNode().scale = {100, 100, 1};
+    pad->GetNode().scale = {kUiUnitsPerPixel, kUiUnitsPerPixel, 1};  // the template is laid out in design pixels
     pad->Init(kind_.number, iBuyIndex_StyleItem);
 }
 

@@ -5,7 +5,7 @@
 // The spot in a hit effect's cell where that effect bursts once a second.
 class Style_Dummy_Hit : public ItemPreview {
 public:
-    static constexpr float kBurstHeight = 60;
+    static constexpr float kBurstHeight = 60;  // world units above the preview, which follows its cell low in the row
     static constexpr float fDelayMax = 1;
 
     void setHitType(int ORDER, int TYPE);

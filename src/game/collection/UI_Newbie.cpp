@@ -99,7 +99,7 @@ void UI_Newbie::Init_Text() {
     const int stage = Stage();
     if (stage < 0 || stage >= MAX_NEWBIE_TUTORIAL_STEPS) return;
 
-    st->GetNode().position.x = (stage - 1) * kStepSpacing;
+    fighter_at_step[stage].Apply();
     ShowStep(1, *Label_Reward_Coin_1, *Sprite_Button_Mode_1, *Label_Button_Mode_1);
     ShowStep(2, *Label_Reward_Coin_2, *Sprite_Button_Mode_2, *Label_Button_Mode_2);
     ShowStep(3, *Label_Reward_Coin_3, *Sprite_Button_Mode_3, *Label_Button_Mode_3);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+
+#include "platform/Arrangement.h"
 #include "platform/Scene.h"
 
 class ImageWidget;
@@ -14,7 +17,6 @@ public:
     static constexpr int NEWBIE_REWARD_COIN_2 = 70;
     static constexpr int NEWBIE_REWARD_COIN_3 = 150;
     static constexpr int kHitsOfFirstSteps = 5;
-    static constexpr float kStepSpacing = 95.5f;
 
     // Raises the stage to that step's number and pays its reward. Does nothing for a step that is done already.
     static void CompleteStep(int number, Action on_ok);
@@ -32,6 +34,7 @@ public:
     void OnFrame() override;
 
     Handle<Style_Dummy_Character> st;  // stands at the current step
+    std::array<Arrangement, MAX_NEWBIE_TUTORIAL_STEPS> fighter_at_step;
     Handle<LabelWidget> Label_Title;
     Handle<LabelWidget> Label_Reward_Coin_1, Label_Reward_Coin_2, Label_Reward_Coin_3;
     Handle<ImageWidget> Sprite_Button_Mode_1, Sprite_Button_Mode_2, Sprite_Button_Mode_3;

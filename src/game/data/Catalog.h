@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What the item catalogs have in common.
@@ -46,4 +47,8 @@ struct Catalog {
 
     // An item's number in resource names: "001" for index 0.
     static std::string Serial(int index);
+
+    // The numbers of a note in an item's baked art, where its measures are written once. A missing note is
+    // reported, and gives none.
+    static std::vector<float> ArtNumbers(const std::string& library, std::string_view note);
 };

@@ -13,49 +13,56 @@ namespace {
 using enum Catalog::PriceType;
 using enum Catalog::Button;
 
+// The hit points come from the fighter's art, which draws the punches to land on them.
 struct Row {
     Catalog::Price price;
-    float hit_positions[3][2];
     const char* info;
 };
 
 constexpr Row kFighters[] = {
-    {{kMoney, 2}, {{29.5f, 15.8f}, {37.1f, -4.3f}}, "First day at the gym, and already sure of the belt."},
-    {{kBestHits, 50}, {{27, 29}, {45, 18}}, "Has a whole week of meetings to work off."},
-    {{kBestHits, 200}, {{55.8f, 16.9f}, {49, 38}}, "No steak has ever talked back to him."},
-    {{kBestCombo, 30}, {{49, 27}, {39, 1}}, "Delivers hot, fast and slightly barefoot."},
-    {{kDiamonds, 513}, {{45, -7}, {50, 7}}, "You hear him coming three slots away."},
-    {{kDiamonds, 313}, {{35, 14}, {38, 8}}, "Knits on Mondays, knocks out on Tuesdays."},
-    {{kDiamonds, 313}, {{36.5f, -6}, {38, -6}}, "Dressed for dinner, built for ice."},
-    {{kDiamonds, 313}, {{42, 9}, {24, 24}}, "Runs hot and never cools down."},
-    {{kDiamonds, 313}, {{40.2f, -4.5f}, {22, 24}}, "Brings in the harvest with one swing."},
-    {{kDiamonds, 313}, {{49, 22}, {42, 24}}, "Always bright, rarely keeps both shoes on."},
-    {{kDiamonds, 313}, {{45, 11}, {36, 19}}, "Swears the hammer is only a toy."},
-    {{kDiamonds, 313}, {{33, 11}, {45, -8}}, "Naps twenty hours a day to be ready for the other four."},
-    {{kDiamonds, 413}, {{45, -2}, {36, 29}}, "Nobody has seen him without the mask."},
-    {{kAttendance, 513}, {{45, 15}, {45, 15.5f}}, "One small step, one giant hook."},
-    {{kAttendance, 513}, {{45, 11}, {45, 7.5f}}, "Rules with a padded fist."},
-    {{kDiamonds, 363}, {{55, 15}, {57, -11}}, "Could do this in his sleep, and does."},
-    {{kDiamonds, 263}, {{48, -21}, {60, 6.5f}}, "Was born to box and keeps a spare glove in her pouch."},
-    {{kDiamonds, 513}, {{47, 11}, {45, 10}}, "Has computed the ideal punch to nine places."},
-    {{kDiamonds, 513}, {{45, 17.6f}, {61.5f, 2}}, "One more round. It is always one more round."},
-    {{kDiamonds, 413}, {{56, 11}, {42, 8}}, "Stands on one leg to give the bag a chance."},
-    {{kDiamonds, 363}, {{65, 8}, {65, 4}}, "Three thousand years of reach."},
-    {{kDiamonds, 363}, {{42, 8}, {54, 38}}, "Lost a hand and found a calling."},
-    {{kDiamonds, 513}, {{52, 11}, {52, 6}}, "Only ever goes down for the count."},
-    {{kDiamonds, 363}, {{45, 30}, {45, 10}}, "Never misses a beat."},
-    {{kDiamonds, 513}, {{57, 11}, {51, 18}}, "Thinks that resting is for other people."},
-    {{kDiamonds, 313}, {{57, 16}, {54, 6}}, "Would love a hug."},
-    {{kDiamonds, 435}, {{54, 12}, {51, 8.6f}}, "Came for the plunder, stayed for the workout."},
-    {{kDiamonds, 735}, {{57, 13}, {54, 6}}, "This is her warm-up."},
-    {{kDiamonds, 735}, {{57, 16}, {54, 6}}, "Lifts the bags when nobody is looking."},
-    {{kCommand, 0}, {{49.83f, 8.5f}, {45.1f, -8}, {49.47f, -1.3f}}, "Nobody knows what it is, or what it is saying."},
+    {{kMoney, 2}, "First day at the gym, and already sure of the belt."},
+    {{kBestHits, 50}, "Has a whole week of meetings to work off."},
+    {{kBestHits, 200}, "No steak has ever talked back to him."},
+    {{kBestCombo, 30}, "Delivers hot, fast and slightly barefoot."},
+    {{kDiamonds, 513}, "You hear him coming three slots away."},
+    {{kDiamonds, 313}, "Knits on Mondays, knocks out on Tuesdays."},
+    {{kDiamonds, 313}, "Dressed for dinner, built for ice."},
+    {{kDiamonds, 313}, "Runs hot and never cools down."},
+    {{kDiamonds, 313}, "Brings in the harvest with one swing."},
+    {{kDiamonds, 313}, "Always bright, rarely keeps both shoes on."},
+    {{kDiamonds, 313}, "Swears the hammer is only a toy."},
+    {{kDiamonds, 313}, "Naps twenty hours a day to be ready for the other four."},
+    {{kDiamonds, 413}, "Nobody has seen him without the mask."},
+    {{kAttendance, 513}, "One small step, one giant hook."},
+    {{kAttendance, 513}, "Rules with a padded fist."},
+    {{kDiamonds, 363}, "Could do this in his sleep, and does."},
+    {{kDiamonds, 263}, "Was born to box and keeps a spare glove in her pouch."},
+    {{kDiamonds, 513}, "Has computed the ideal punch to nine places."},
+    {{kDiamonds, 513}, "One more round. It is always one more round."},
+    {{kDiamonds, 413}, "Stands on one leg to give the bag a chance."},
+    {{kDiamonds, 363}, "Three thousand years of reach."},
+    {{kDiamonds, 363}, "Lost a hand and found a calling."},
+    {{kDiamonds, 513}, "Only ever goes down for the count."},
+    {{kDiamonds, 363}, "Never misses a beat."},
+    {{kDiamonds, 513}, "Thinks that resting is for other people."},
+    {{kDiamonds, 313}, "Would love a hug."},
+    {{kDiamonds, 435}, "Came for the plunder, stayed for the workout."},
+    {{kDiamonds, 735}, "This is her warm-up."},
+    {{kDiamonds, 735}, "Lifts the bags when nobody is looking."},
+    {{kCommand, 0}, "Nobody knows what it is, or what it is saying."},
 };
-static_assert(std::size(kFighters) == DB_Character::kCount);
 
 constexpr int kToyHammerFighter = 10;
 constexpr int kSwordFighter = 15;
 constexpr int kSecretFighter = 29;
+
+// The art's note "hits" gives the three hit points as "x1 y1 x2 y2 x3 y3".
+void ReadHitPoints(const std::string& library, DB_Character::CharacterData& data) {
+    const std::vector<float> numbers = Catalog::ArtNumbers(library, "hits");
+    for (size_t i = 0; i < numbers.size() && i < 2 * data.arHitPos.size(); ++i) {
+        data.arHitPos[i / 2][i % 2] = numbers[i] * KeloGlobal::fRatioToStandard;
+    }
+}
 
 void GiveSounds(int fighter, DB_Character::CharacterData& data) {
     using Sound = KeloManagerSound;
@@ -100,6 +107,7 @@ constexpr DieProp kDieProps[] = {
 
 }  // namespace
 
+constinit const int DB_Character::kCount = std::ssize(kFighters);
 constinit const Catalog::PriceTable DB_Character::arPrice = Catalog::Prices(kFighters, {kDiamonds, 500});
 
 void DB_Character::InitDB_Character() {
@@ -122,10 +130,7 @@ DB_Character::CharacterData DB_Character::GetCharacterData(int character_index) 
     data.MAX_ATTACK_KIND = fighter == kSecretFighter ? 3 : 2;
     data.CHARACTER_NAME = TD::Ins()->CharacterName(fighter);
     data.CHARACTER_INFO = row.info;
-    for (size_t kind = 0; kind < data.arHitPos.size(); ++kind) {
-        const auto [distance, height] = row.hit_positions[kind];
-        data.arHitPos[kind] = {distance * KeloGlobal::fRatioToStandard, height * KeloGlobal::fRatioToStandard};
-    }
+    ReadHitPoints(data.CHRACTER_ANIM_NAME, data);
     GiveSounds(fighter, data);
     return data;
 }

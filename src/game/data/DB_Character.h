@@ -38,7 +38,7 @@ public:
     // Throws what the fighter loses when beaten, if anything, and leaves it under `holder`.
     static void GenerateDiePrefab(int character_index, UNIT::SIDE side, Node& owner, Node& holder, int die_object_type);
 
-    static constexpr int kCount = 30;
+    static const int kCount;  // the rows of the table in DB_Character.cpp
     static const Catalog::PriceTable arPrice;
     static inline const std::vector<int> arCharacterIndexExceptGacha = {0, 13, 14, 29};
 

@@ -8,7 +8,8 @@ namespace {
 using enum Catalog::PriceType;
 using enum Catalog::Button;
 
-// A price holds from its first effect up to the next row's.
+// A price holds from its first effect up to the next row's. The last row prices the slots after the last effect, so
+// it starts at the count.
 struct PriceRun {
     int first;
     Catalog::Price price;
@@ -34,6 +35,7 @@ constexpr int kLightning = 4;
 
 }  // namespace
 
+constinit const int DB_Hit::kCount = std::end(kPriceRuns)[-1].first;
 constinit const Catalog::PriceTable DB_Hit::arPrice = ExpandPrices();
 
 void DB_Hit::InitDB_Hit() {

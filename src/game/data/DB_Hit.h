@@ -21,7 +21,7 @@ public:
     // An unknown index is kept, with the first effect's name.
     static HitData GetHitData(int hit_index);
 
-    static constexpr int kCount = 46;
+    static const int kCount;  // where the last price run of DB_Hit.cpp starts
     static const Catalog::PriceTable arPrice;
     static inline const std::vector<int> arHitIndexExceptGacha = {0, 8};
 

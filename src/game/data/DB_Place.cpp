@@ -64,7 +64,6 @@ constexpr Row kPlaces[] = {
      {Hits(30), Hits(130), Hits(150), Combo(40), Combo(70), ExactHits(99), ExactCombo(190)}},
 };
 // clang-format on
-static_assert(std::size(kPlaces) == DB_Place::kCount);
 
 DB_Place::PlaceData BuildRecord(int place) {
     const Row& row = kPlaces[place];
@@ -108,6 +107,7 @@ void AnnounceGrade(int grade) {
 
 }  // namespace
 
+constinit const int DB_Place::kCount = std::ssize(kPlaces);
 constinit const Catalog::PriceTable DB_Place::arPrice = Catalog::Prices(kPlaces, {kDiamonds, 469});
 
 std::string DB_Place::PrefabName(int place) { return kPlaces[place].prefab; }

@@ -10,7 +10,7 @@
 // The catalog of places, and the goals by which a place climbs its fame grades.
 class DB_Place {
 public:
-    static constexpr int kCount = 15;
+    static const int kCount;  // the rows of the table in DB_Place.cpp
     static constexpr int kTopGrade = 7;
 
     struct PlaceData {

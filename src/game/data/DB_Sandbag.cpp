@@ -14,60 +14,59 @@ constexpr int kFlies = DB_Sandbag::SANDBAG_DIE_TYPE_FLY;
 constexpr int kAnimatesAndFlies = DB_Sandbag::SANDBAG_DIE_TYPE_DIE_ANI_AND_FLY;
 constexpr int kFades = DB_Sandbag::SANDBAG_DIE_TYPE_DIE_ANI_AND_TRANSPARENCY;
 
+// A bag's height comes from its art, which draws it standing there.
 struct Row {
     Catalog::Price price;
-    float height;
     int die_type = kFlies;
     const char* hit_sound = nullptr;
     const char* select_sound = "";
 };
 
 constexpr Row kBags[] = {
-    /*  0 */ {{kMoney, 1}, 0},
-    /*  1 */ {{kBestHits, 100}, 15},
-    /*  2 */ {{kBestHits, 150}, 7},
-    /*  3 */ {{kBestHits, 300}, 7},
-    /*  4 */ {{kBestHits, 400}, 7},
-    /*  5 */ {.price = {kBestHits, 500}, .height = 8, .die_type = kFades},
+    /*  0 */ {{kMoney, 1}},
+    /*  1 */ {{kBestHits, 100}},
+    /*  2 */ {{kBestHits, 150}},
+    /*  3 */ {{kBestHits, 300}},
+    /*  4 */ {{kBestHits, 400}},
+    /*  5 */ {.price = {kBestHits, 500}, .die_type = kFades},
     /*  6 */
-    {.price = {kDiamonds, 137}, .height = 7, .die_type = kAnimatesAndFlies, .hit_sound = Sound::SOUND_HIT_IRON_001},
-    /*  7 */ {{kDiamonds, 227}, 13},
-    /*  8 */ {{kDiamonds, 137}, 13},
-    /*  9 */ {{kDiamonds, 137}, 13},
-    /* 10 */ {{kDiamonds, 137}, 13},
-    /* 11 */ {{kDiamonds, 137}, 13},
-    /* 12 */ {{kDiamonds, 137}, 13},
-    /* 13 */ {{kDiamonds, 137}, 13},
-    /* 14 */ {{kDiamonds, 227}, 13},
-    /* 15 */ {{kDiamonds, 227}, 13},
-    /* 16 */ {.price = {kDiamonds, 167}, .height = 13, .hit_sound = Sound::SOUND_HIT_IRON_001},
-    /* 17 */ {{kDiamonds, 227}, 13},
-    /* 18 */ {{kDiamonds, 167}, 13},
-    /* 19 */ {{kDiamonds, 167}, 13},
-    /* 20 */ {{kDiamonds, 227}, 13},
-    /* 21 */ {{kDiamonds, 167}, 13},
-    /* 22 */ {{kDiamonds, 167}, 13},
-    /* 23 */ {{kDiamonds, 167}, 13},
-    /* 24 */ {{kDiamonds, 167}, 13},
-    /* 25 */ {{kDiamonds, 197}, 13},
-    /* 26 */ {{kDiamonds, 227}, 13},
-    /* 27 */ {.price = {kDiamonds, 197}, .height = 13, .hit_sound = Sound::SOUND_HIT_IRON_002},
-    /* 28 */ {{kDiamonds, 197}, 13},
-    /* 29 */ {{kDiamonds, 197}, 13},
-    /* 30 */ {{kDiamonds, 197}, 13},
-    /* 31 */ {{kDiamonds, 197}, 13},
-    /* 32 */ {{kDiamonds, 197}, 13},
-    /* 33 */ {{kDiamonds, 227}, 13},
-    /* 34 */ {{kDiamonds, 197}, 13},
-    /* 35 */ {{kDiamonds, 197}, 13},
-    /* 36 */ {.price = {kCommand, 1}, .height = 13, .hit_sound = Sound::SOUND_SANDBAG_COMIC_001},
-    /* 37 */ {{kDiamonds, 197}, 13},
-    /* 38 */ {.price = {kDiamonds, 197}, .height = 13, .hit_sound = Sound::SOUND_HIT_IRON_003},
-    /* 39 */ {{kDiamonds, 197}, 13},
-    /* 40 */ {{kDiamonds, 227}, 13},
-    /* 41 */ {.price = {kCommand, 0}, .height = 13, .select_sound = Sound::SOUND_SANDBAG_HUMAN_QUIBBET_3_HEORELRELREL},
+    {.price = {kDiamonds, 137}, .die_type = kAnimatesAndFlies, .hit_sound = Sound::SOUND_HIT_IRON_001},
+    /*  7 */ {{kDiamonds, 227}},
+    /*  8 */ {{kDiamonds, 137}},
+    /*  9 */ {{kDiamonds, 137}},
+    /* 10 */ {{kDiamonds, 137}},
+    /* 11 */ {{kDiamonds, 137}},
+    /* 12 */ {{kDiamonds, 137}},
+    /* 13 */ {{kDiamonds, 137}},
+    /* 14 */ {{kDiamonds, 227}},
+    /* 15 */ {{kDiamonds, 227}},
+    /* 16 */ {.price = {kDiamonds, 167}, .hit_sound = Sound::SOUND_HIT_IRON_001},
+    /* 17 */ {{kDiamonds, 227}},
+    /* 18 */ {{kDiamonds, 167}},
+    /* 19 */ {{kDiamonds, 167}},
+    /* 20 */ {{kDiamonds, 227}},
+    /* 21 */ {{kDiamonds, 167}},
+    /* 22 */ {{kDiamonds, 167}},
+    /* 23 */ {{kDiamonds, 167}},
+    /* 24 */ {{kDiamonds, 167}},
+    /* 25 */ {{kDiamonds, 197}},
+    /* 26 */ {{kDiamonds, 227}},
+    /* 27 */ {.price = {kDiamonds, 197}, .hit_sound = Sound::SOUND_HIT_IRON_002},
+    /* 28 */ {{kDiamonds, 197}},
+    /* 29 */ {{kDiamonds, 197}},
+    /* 30 */ {{kDiamonds, 197}},
+    /* 31 */ {{kDiamonds, 197}},
+    /* 32 */ {{kDiamonds, 197}},
+    /* 33 */ {{kDiamonds, 227}},
+    /* 34 */ {{kDiamonds, 197}},
+    /* 35 */ {{kDiamonds, 197}},
+    /* 36 */ {.price = {kCommand, 1}, .hit_sound = Sound::SOUND_SANDBAG_COMIC_001},
+    /* 37 */ {{kDiamonds, 197}},
+    /* 38 */ {.price = {kDiamonds, 197}, .hit_sound = Sound::SOUND_HIT_IRON_003},
+    /* 39 */ {{kDiamonds, 197}},
+    /* 40 */ {{kDiamonds, 227}},
+    /* 41 */ {.price = {kCommand, 0}, .select_sound = Sound::SOUND_SANDBAG_HUMAN_QUIBBET_3_HEORELRELREL},
 };
-static_assert(std::size(kBags) == DB_Sandbag::kCount);
 
 std::string LibraryName(int bag) {
     const char* suffix = bag == 2 ? "_A" : bag == 3 ? "_B" : bag == 4 ? "_C" : "";
@@ -76,6 +75,7 @@ std::string LibraryName(int bag) {
 
 }  // namespace
 
+constinit const int DB_Sandbag::kCount = std::ssize(kBags);
 constinit const Catalog::PriceTable DB_Sandbag::arPrice = Catalog::Prices(kBags, {kDiamonds, 300});
 
 void DB_Sandbag::InitDB_Sandbag() {
@@ -110,7 +110,8 @@ DB_Sandbag::SandbagData DB_Sandbag::GetSandbagDataBase(int sandbag_index) {
     SandbagData data;
     data.SANDBAG_NAME = TD::Ins()->SandbagName(bag);
     data.SANDBAG_ANIM_NAME = PATH_SANDBAG_ANIM + LibraryName(bag);
-    data.posY = row.height;
+    const std::vector<float> height = Catalog::ArtNumbers(data.SANDBAG_ANIM_NAME, "height");
+    data.posY = height.empty() ? 0 : height.front();
     data.DIE_TYPE = row.die_type;
     data.actionKind = row.die_type == kFlies ? 1 : 2;
     data.SOUND_SELECT = row.select_sound;

@@ -37,7 +37,7 @@ public:
     static SandbagData GetSandbagData(int sandbag_index);
     static SandbagData GetSandbagDataBase(int sandbag_index);
 
-    static constexpr int kCount = 42;
+    static const int kCount;  // the rows of the table in DB_Sandbag.cpp
     static const Catalog::PriceTable arPrice;
     static inline const std::vector<int> arSandbagIndexExceptGacha = {0, 36, 41};
 

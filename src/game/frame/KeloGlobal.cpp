@@ -12,6 +12,8 @@
 
 namespace {
 
+// The screen is at least 16:9 wide. A UI root scaled below the standard shrinks the hit points with it; the standard is
+// a hair under 1/90, so that the usual root gives a ratio of exactly 1.
 constexpr float kWideRatio = 1.7777f;
 constexpr float kStandardUiScale = 0.01111111f;
 constexpr float kSizeCheckPeriod = 3;

@@ -5,7 +5,7 @@
 #include "game/frame/GControl.h"
 
 void CameraLookAt::OnFrame() {
-    constexpr float kDepth = -10;
+    constexpr float kDepth = -10;  // in front of the world's plane, so that the eye looks into it
     const float angle = GControl::time() * vel;
     const Vec3 eye{radius * std::cos(angle), radius * std::sin(angle), kDepth};
     GetNode().SetWorldPosition(eye);

@@ -24,7 +24,7 @@ constexpr int kBonusCoinHits = 90;
 
 constexpr int kBigEffectCombo = 4;
 constexpr Vec3 ScaleDouble{2, 2, 2};
-constexpr float kNumberRise = 20;
+constexpr float kNumberRise = 20;  // the hit's number shows above its burst, not over it
 constexpr float kEffectVolume = 2;
 
 bool ModeIs(int mode) { return Play().PLAY_MODE == mode; }

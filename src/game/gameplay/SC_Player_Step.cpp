@@ -19,7 +19,7 @@ constexpr int kLastSlot = UNIT::OBJECT_POSITIONS.size() - 1;
 constexpr int kRunningFrame = 2;  // a step in mid-step skips the push-off
 
 constexpr int kDustPoolSize = 10;
-constexpr Vec2 kDustOffset{25, -38};
+constexpr Vec2 kDustOffset{25, -38};  // behind the fighter's pivot and low, where its back foot pushes off
 // Dust starts at the first of these hit counts, and grows with each further one.
 constexpr std::array kDustHits = {10, 30, 50, 70, 100, 130, 160, 200, 300, 400, 500, 600, 700, 800, 900, 1000};
 constexpr float kDustBaseScale = 0.5f;

@@ -16,6 +16,7 @@ struct UNIT {
 
     static constexpr const char* PATH_PREFAB = "Prefab/";
 
+    // The track's slots, one step apart, in world units from the middle: fighters, bags and coins stand on them.
     static constexpr std::array<float, 7> OBJECT_POSITIONS = {-132, -88, -44, 0, 44, 88, 132};
     // The jab-jab row.
     static constexpr std::array<float, 15> OBJECT_POSITIONS_MODE_3 = {-242, -209, -176, -143, -110, -77, -44, 0,

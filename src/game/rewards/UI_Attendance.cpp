@@ -21,7 +21,7 @@ using enum Reward::Kind;
 
 constexpr int kSpecialWithoutIcon = 2, kSpecialCharacter = 3;
 constexpr int kLeastSpecialCoins = 301;
-constexpr float kPlainSize = 7, kSpecialSize = 9;
+constexpr float kPlainSize = 7, kSpecialSize = 9;  // a special day's texts stand out in the week
 constexpr char kHighlight[] = "[ffff55]";
 
 Reward PlainReward(int step) {
@@ -130,7 +130,6 @@ void UI_Attendance::Feature(int step, int character) {
 }
 
 void UI_Attendance::FillButtons() {
-    constexpr float kBelowAdIcon = -8.4f;
     const TD& texts = Texts();
     const int factor = Profile().CoinCardFactor();
     const bool has_choice = !IsSurpriseNext() && factor == 1;
@@ -141,7 +140,7 @@ void UI_Attendance::FillButtons() {
                                                 : texts.GETTING_2X;
     Label_Reward_Normal->SetText(texts.GET);
     Label_Reward_Multiple->SetText(by_ad ? "(" + texts.FREE + ") " + offer : offer);
-    Label_Reward_Multiple->GetNode().position.y = by_ad ? kBelowAdIcon : 0;
+    (by_ad ? offer_below_ad_icon : offer_alone).Apply();
     Obj_Button_Normal_Reward->SetActive(has_choice);
     Obj_Button_AD_Icon->SetActive(by_ad);
     Grid_Buttons->Reposition();

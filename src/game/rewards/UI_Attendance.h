@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Arrangement.h"
 #include "platform/Scene.h"
 
 class Grid;
@@ -68,6 +69,7 @@ public:
     Handle<Grid> Grid_Buttons;
     Handle<Node> Obj_Button_Normal_Reward, Obj_Button_AD_Icon;
     Handle<LabelWidget> Label_Reward_Normal, Label_Reward_Multiple;
+    Arrangement offer_below_ad_icon, offer_alone;
 
 private:
     void FillCell(int step, Reward reward);

@@ -63,7 +63,7 @@ void UI_EventTimeBox::OfferCardClaim(int factor) {
     const bool has_x4 = Profile().INFINITY_QUADRUPLE_COIN() == 1;
     CoinCard::Of(has_x4 ? 8 : 4).Advertise(*Sprite_DoubleCoinBenefit, *Label_DoubleCoinBenefit);
     Label_DoubleCoinBenefit->GetNode().Parent()->SetActive(!has_x4 || factor < 8);
-    Obj_Button_Left_Normal->position.x = 0;
+    claim_alone.Apply();
     Obj_Button_Right_AD->SetActive(false);
 }
 

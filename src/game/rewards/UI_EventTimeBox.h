@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Arrangement.h"
 #include "platform/DateTime.h"
 #include "platform/Routine.h"
 #include "platform/Scene.h"
@@ -68,6 +69,7 @@ public:
     bool isCoinAddingProcessing = false;
 
     Handle<Node> Obj_TimeEventBoxBoard, Obj_Button_Left_Normal, Obj_Button_Right_AD;
+    Arrangement claim_alone;
     Handle<LabelWidget> Label_Title, Label_Normal_Reward, Label_Normal_Reward_Button;
     Handle<LabelWidget> Label_Double_Reward, Label_AD_Reward_Button, Label_DoubleCoinBenefit;
     Handle<ImageWidget> Sprite_Normal_Reward_Multiple_Icon, Sprite_AD_Button_Icon, Sprite_DoubleCoinBenefit;

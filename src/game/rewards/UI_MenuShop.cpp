@@ -101,10 +101,9 @@ void UI_MenuShop::OnFrame() {
 }
 
 void UI_MenuShop::RefreshInfo() {
-    constexpr float kBesideFriendButton = 30;
     const bool offered = OffersReferral();
     Button_Friend_Coin->SetActive(offered);
-    Button_Gacha_Open->position.x = offered ? kBesideFriendButton : 0;
+    (offered ? open_beside_friends : open_alone).Apply();
 }
 
 void UI_MenuShop::InitShopOut() {

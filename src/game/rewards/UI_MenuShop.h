@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/Arrangement.h"
 #include "platform/Routine.h"
 #include "platform/Scene.h"
 
@@ -78,6 +79,8 @@ public:
 
     Handle<SpriteAnimator> Sprite_Animator_GachaBox;
     Handle<Node> Button_Gacha_Open, Button_Gacha_OK, Button_Gacha_OK_DONT_UST_IT;
+    Arrangement result_with_choice, result_alone;  // a new gift may be put away; a repeat is only taken
+    Arrangement open_beside_friends, open_alone;   // the friends' button shows while referrals pay
     Handle<LabelWidget> Label_Gotcha_Need_Cost, Label_Text_Gacha_Open, Label_Text_Gacha_Ok, Label_Text_Gacha_Use;
     Handle<Node> Obj_NewGacha, Obj_Gauge_Must_New, Gacha_Type_Info, Object_GachaHitEffectPosition;
     Handle<ImageWidget> Sprite_Gauge_Must_New_Front, Sprite_GachaResult_Gift_Type_Icon;

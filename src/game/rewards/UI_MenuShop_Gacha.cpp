@@ -245,9 +245,8 @@ void UI_MenuShop::CompensateRepeat() {
 
 void UI_MenuShop::ShowResultButtons() {
     const bool has_choice = LastGiftWasNew();
-    Button_Gacha_OK_DONT_UST_IT->position = {-30, -35, 0};
+    (has_choice ? result_with_choice : result_alone).Apply();
     Button_Gacha_OK_DONT_UST_IT->SetActive(has_choice);
-    Button_Gacha_OK->position = {has_choice ? 30.0f : 0.0f, -35, 0};
     Button_Gacha_OK->SetActive(true);
     Label_Text_Gacha_Use->SetText(has_choice ? Texts().USE : Texts().OK);  // A repeat is only lent.
 }

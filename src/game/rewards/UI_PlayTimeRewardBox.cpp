@@ -112,7 +112,7 @@ void UI_PlayTimeRewardBox::Init_Info() {
 
     Obj_Button_Right_AD->SetActive(offers_ad);
     Obj_Button_Right_SHOP->SetActive(offers_shop);
-    if (!offers_ad && !offers_shop) Obj_Button_Left_Normal->position.x = 0;
+    if (!offers_ad && !offers_shop) claim_alone.Apply();
 }
 
 void UI_PlayTimeRewardBox::PressButton_Normal() { ProcessReceivingCoin(kPlainClaim); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Arrangement.h"
 #include "platform/Scene.h"
 
 class ImageAnimation;
@@ -10,7 +11,7 @@ class TweenAlpha;
 // The result board's coin box. Time played fills it, a few times between two attendances.
 class UI_PlayTimeRewardBox : public Component {
 public:
-    static constexpr float kFullGaugeWidth = 75;
+    static constexpr float kFullGaugeWidth = 75;  // design pixels: the scene draws the gauge so long, and time fills it
 
     void Refresh();
     void Dismiss();
@@ -30,6 +31,7 @@ public:
     Handle<LabelWidget> Label_PlayingReward_GetCnt;
 
     Handle<Node> Obj_PopUp_Reward, Obj_Button_Left_Normal, Obj_Button_Right_AD, Obj_Button_Right_SHOP;
+    Arrangement claim_alone;
     Handle<LabelWidget> Label_Title, Label_Multiple_Benefits_Text;
     Handle<LabelWidget> Label_Reward_Normal, Label_Reward_Multiple, Label_Reward_Paid;
     Handle<LabelWidget> Label_Button_Get_Normal, Label_Button_Get_Ads_Free;

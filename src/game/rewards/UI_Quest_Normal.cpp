@@ -103,7 +103,6 @@ void UI_Quest_Normal::ShowQuest_NormalInfo() {
 }
 
 void UI_Quest_Normal::ShowQuestRewardGet_Normal() {
-    constexpr float kBesideAdButton = -41;
     SetActive(true);
     objQuestRewardGet_Normal->SetActive(true);
     Label_Reward_Get_Title->SetText(Texts().QUEST_REWARD_GET);
@@ -112,7 +111,7 @@ void UI_Quest_Normal::ShowQuestRewardGet_Normal() {
 
     const int factor = Profile().CoinCardFactor();
     Obj_Button_Get_Reward_AD->SetActive(factor == 1);
-    Obj_Button_Get_Reward_Normal->position.x = factor == 1 ? kBesideAdButton : 0;
+    (factor == 1 ? claim_beside_ad : claim_alone).Apply();
     if (OS_Support::IsPaidEdition()) Sprite_Get_Reward_AD_Icon->SetSprite(CoinCard::Of(2).icon);
     ShowCardBadge(*Sprite_Reward_Multiple_Icon_Normal);
     Label_Reward_Get_Normal->SetText(Texts().GET);

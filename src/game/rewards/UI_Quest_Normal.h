@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/Arrangement.h"
 #include "platform/Scene.h"
 
 class ImageWidget;
@@ -30,6 +31,7 @@ public:
     Handle<ImageWidget> spritePlayingQuestInfoGauge;
 
     Handle<Node> objQuestRewardGet_Normal, Obj_Button_Get_Reward_Normal, Obj_Button_Get_Reward_AD;
+    Arrangement claim_alone, claim_beside_ad;
     Handle<LabelWidget> Label_Reward_Get_Title, Label_Reward_Get_Normal, Label_Reward_Get_Value_Normal;
     Handle<LabelWidget> Label_Reward_Get_Value_Normal_AD, Label_Reward_Get_Value_Normal_AD_Free;
     Handle<LabelWidget> Label_Reward_Get_Value_Diamond_AD, Label_Explanation_DoubleCoin;

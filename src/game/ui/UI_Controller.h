@@ -67,7 +67,8 @@ public:
     static constexpr int kAttendanceGuideDone = 2;
     static constexpr int kJabJabInvitationDue = 10;
 
-    // Where panels rest.
+    // Where panels rest, in the UI root's units: 300 or 600 design pixels aside, or 170 or 340 up or down. A panel that
+    // keeps within 140 by 80 of its middle is then out of sight of the 320 by 180 screen.
     static constexpr Vec3 TARGET_POS_LEFT_1{-60000, 0, 0};
     static constexpr Vec3 TARGET_POS_LEFT{-30000, 0, 0};
     static constexpr Vec3 TARGET_POS_CENTER{0, 0, 0};

@@ -241,7 +241,6 @@ void UI_Controller::PlaceFamousness_Upgrade() {
 
 void UI_Controller::ShowPlaceUpgradeInfo() {
     UI_PLACE_UPGRADE_INFO->SetActive(true);
-    UI_PLACE_UPGRADE_INFO->position = {1, 1, 1};
     KeloADs::Ins()->Hide_Rectangle_Banner(200);
     Label_Place_Upgrade_Info_Title->SetText(DB_Place::GetPlaceUpgradeTitle() + " " + Texts().PLACE_FAMOUSNESS);
     Label_Place_Upgrade_Info->SetText(DB_Place::GetPlaceUpgradeCondition());

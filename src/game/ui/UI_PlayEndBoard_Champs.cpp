@@ -9,6 +9,7 @@
 
 namespace {
 
+// The ladder's panel holds the tier, the points and the ranking below the wins; a friendly match's only the wins.
 constexpr float kLadderPanelHeight = 86;
 constexpr float kFriendlyPanelHeight = 52;
 

@@ -22,8 +22,7 @@ void Recolour(ImageWidget& face, int colour) { face.SetSprite("ui_dot_down_menu_
 
 UI_PopUp* UI_PopUp::MakePopUp() {
     auto* popup = Templates::Instantiate<UI_PopUp>(std::string(UNIT::PATH_PREFAB) + "UI_POPUP", *Ui().UI_ROOT);
-    popup->GetNode().position = {0, 800, 0};
-    popup->GetNode().scale = {100, 100, 1};
+    popup->GetNode().scale = {kUiUnitsPerPixel, kUiUnitsPerPixel, 1};  // the template is laid out in design pixels
     ++iPopUpCnt;
     return popup;
 }

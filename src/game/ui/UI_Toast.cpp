@@ -7,7 +7,7 @@ namespace {
 
 constexpr float kDefaultHold = 1.5f;
 constexpr float kFadeSpeed = 3;
-constexpr Vec2 kPadding{15, 7};
+constexpr Vec2 kPadding{15, 7};  // the plate's margin round the text
 
 }  // namespace
 

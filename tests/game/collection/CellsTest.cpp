@@ -1,6 +1,10 @@
 #include "Collection.h"
 #include "game/collection/PricedCell.h"
 #include "game/collection/UI_Command_Input.h"
+#include "game/data/DB_Character.h"
+#include "game/data/DB_Hit.h"
+#include "game/data/DB_Place.h"
+#include "game/data/DB_Sandbag.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -8,6 +12,9 @@ using testing::ElementsAre;
 namespace {
 
 const GameSetup kMayEnterCommands{.profile = {{"MODE_JABJAB_HIT_TOP_V3", 30}}};
+
+// How a cell numbers its item among all of its kind.
+std::string Order(int number, int count) { return std::to_string(number) + " / " + std::to_string(count); }
 
 // No item of the catalog has these prices yet.
 void Reprice(const Tab& tab, int index, int type, int value) {
@@ -37,12 +44,12 @@ TEST(Cells, ShowTheirPlaceAndPrice) {
     };
     Game game = AtMainMenu();
     for (const auto& [tab, index, order, price] : std::vector<Row>{
-             {kCharacters, 1, "2 / 30", "(Brakko Mode)\nHits 50+"},
-             {kCharacters, 13, "14 / 30", Texts().ATTENDANCE_TITLE},
-             {kBags, 41, "42 / 42", "Command"},
-             {kHits, 1, "2 / 46", "(Brakko Mode)\nCOMBO 10+"},
+             {kCharacters, 1, Order(2, DB_Character::kCount), "(Brakko Mode)\nHits 50+"},
+             {kCharacters, 13, Order(14, DB_Character::kCount), Texts().ATTENDANCE_TITLE},
+             {kBags, 41, Order(42, DB_Sandbag::kCount), "Command"},
+             {kHits, 1, Order(2, DB_Hit::kCount), "(Brakko Mode)\nCOMBO 10+"},
              {kAuras, 5, "6 / 6", "$ 0.99"},
-             {kPlaces, 14, "15 / 15", "619"},
+             {kPlaces, 14, Order(15, DB_Place::kCount), "619"},
          }) {
         ScrollTo(game, tab, index);
         EXPECT_THAT(game.Texts(), Contains(order));

@@ -2,6 +2,9 @@
 #include "game/collection/Style_Dummy_Aura.h"
 #include "game/collection/Style_Dummy_Character.h"
 #include "game/collection/UI_Dummy_Aura.h"
+#include "game/data/DB_Character.h"
+#include "game/data/DB_Hit.h"
+#include "game/data/DB_Sandbag.h"
 #include "game/frame/KeloSetting.h"
 #include "game/gameplay/PlaceController.h"
 #include "game/gameplay/SC_EffectController.h"
@@ -117,7 +120,7 @@ TEST(Collection, ANewLanguageRebuildsTheNamedCellsOnce) {
     EXPECT_THAT(game.Texts(), Contains(Texts().SandbagName(9)));
     EXPECT_TRUE(IsOwned(kBags, 9));
     EXPECT_THAT(Marked(kBags), ElementsAre(9));
-    EXPECT_EQ(kBags.Shelf().grid.GetNode().ChildCount(), 42);
+    EXPECT_EQ(kBags.Shelf().grid.GetNode().ChildCount(), DB_Sandbag::kCount);
     EXPECT_TRUE(aura);
 }
 
@@ -127,9 +130,9 @@ TEST(Collection, IgnoresSeasonsAndItemsThatDoNotExist) {
     Ui().Button_StyleSeasonChance_003();
     EXPECT_EQ(Ui().STYLE_SEASON, 0);
     Ui().Button_StyleSeasonChance_001();
-    EXPECT_EQ(kCharacters.Shelf().grid.GetNode().ChildCount(), 30);
+    EXPECT_EQ(kCharacters.Shelf().grid.GetNode().ChildCount(), DB_Character::kCount);
 
-    Ui().UI_Style_Set_Select_Hit(46);
+    Ui().UI_Style_Set_Select_Hit(DB_Hit::kCount);
     EXPECT_THAT(Marked(kHits), ElementsAre());
     EXPECT_EQ(Profile().CURRENT_HIT_INDEX, 0);
 }

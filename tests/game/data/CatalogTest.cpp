@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <set>
 
@@ -93,10 +94,23 @@ TEST(Catalogs, TheGiftBoxHoldsAllButFirstSecretAndAttendanceItems) {
         }
         EXPECT_EQ(pools.at(0), expected);
     };
-    check(30, DB_Character::arPrice, DB_Character::listIndex_Character_Gacha, DB_Character::listCommandData);
-    check(42, DB_Sandbag::arPrice, DB_Sandbag::listIndex_Sandbag_Gacha, DB_Sandbag::listCommandData);
-    check(46, DB_Hit::arPrice, DB_Hit::listIndex_Hit_Gacha, DB_Hit::listCommandData);
-    check(15, DB_Place::arPrice, DB_Place::listIndex_Place_Gacha, DB_Place::listCommandData);
+    check(DB_Character::kCount, DB_Character::arPrice, DB_Character::listIndex_Character_Gacha,
+          DB_Character::listCommandData);
+    check(DB_Sandbag::kCount, DB_Sandbag::arPrice, DB_Sandbag::listIndex_Sandbag_Gacha, DB_Sandbag::listCommandData);
+    check(DB_Hit::kCount, DB_Hit::arPrice, DB_Hit::listIndex_Hit_Gacha, DB_Hit::listCommandData);
+    check(DB_Place::kCount, DB_Place::arPrice, DB_Place::listIndex_Place_Gacha, DB_Place::listCommandData);
+}
+
+// The bake counts the names of a kind by its sources of art, and the game counts the catalog's rows.
+TEST(Catalogs, HaveARowForEachSourceOfArt) {
+    const auto sources = [](const std::string& folder) {
+        const auto files = std::filesystem::directory_iterator(BRAKKO_SOURCE_DIR "/content/art/" + folder);
+        return std::ranges::count_if(files, [](const auto& file) { return file.path().extension() == ".art"; });
+    };
+    EXPECT_EQ(sources("fighters"), DB_Character::kCount);
+    EXPECT_EQ(sources("bags"), DB_Sandbag::kCount);
+    EXPECT_EQ(sources("hits"), DB_Hit::kCount);
+    EXPECT_EQ(sources("places"), DB_Place::kCount);
 }
 
 TEST(Catalogs, AnUnknownIndexGivesTheFirstItem) {
@@ -122,10 +136,13 @@ TEST(Catalogs, RecordsFollowTheLanguageAndTheScreen) {
     EXPECT_NE(DB_Place::GetPlaceUpgradeTitle(), english);
     EXPECT_EQ(DB_Place::arPlaceData.at(14).arUPGRADE_NAME[6], TD::Ins()->NAME_PLACE_015_UPGRADE_07);
     EXPECT_EQ(DB_Sandbag::GetSandbagData(41).SANDBAG_NAME, TD::Ins()->NAME_SANDBAG_042);
-    EXPECT_EQ(DB_Sandbag::listSandbagData.size(), 42u);
+    EXPECT_EQ(std::ssize(DB_Sandbag::listSandbagData), DB_Sandbag::kCount);
 
+    // Measures that only the art writes down.
+    EXPECT_EQ(DB_Sandbag::GetSandbagData(1).posY, 15);
     KeloGlobal::fRatioToStandard = 2;
     EXPECT_THAT(DB_Character::GetCharacterData(0).arHitPos[0], ElementsAre(59, 31.6f));
+    EXPECT_THAT(DB_Character::GetCharacterData(29).arHitPos[2], ElementsAre(2 * 49.47f, 2 * -1.3f));
 }
 
 TEST(Catalogs, AFighterDropsItsPropOnTheSideItFaces) {

@@ -1,3 +1,6 @@
+#include "game/data/DB_Character.h"
+#include "game/data/DB_Hit.h"
+#include "game/data/DB_Place.h"
 #include "game/data/DB_PlayerGameData.h"
 #include "game/online/OS_Support.h"
 #include "game/ui/UI_Controller.h"
@@ -9,6 +12,8 @@ using testing::ElementsAre;
 using testing::StartsWith;
 
 DB_PlayerGameData& Profile() { return *DB_PlayerGameData::Ins(); }
+
+int GiftBoxSize(const Catalog::Lists& pools) { return static_cast<int>(pools.at(0).size()); }
 
 std::string Stored(const Game& game, const char* key) { return Prefs::GetString(game.ProfileKey(key)); }
 
@@ -45,14 +50,15 @@ TEST(Inventory, CountsItemsAndGrades) {
     Game game = AtMainMenu({.profile = {{"COLLECTION_CHARACTER_01", "11000000000001"},
                                         {"COLLECTION_HIT_01", "121"},
                                         {"COLLECTION_PLACE_01", "1804"}}});
+    // Of the owned, fighter 1, hits 1 and 2 and places 1 and 3 are in the gift box.
     EXPECT_EQ(Profile().GetTotal_My_Character(), 3);
-    EXPECT_EQ(Profile().GetTotal_Gacha_Available_Character(), 25);
+    EXPECT_EQ(Profile().GetTotal_Gacha_Available_Character(), GiftBoxSize(DB_Character::listIndex_Character_Gacha) - 1);
     EXPECT_EQ(Profile().GetTotal_My_Hit(), 2);
-    EXPECT_EQ(Profile().GetTotal_Gacha_Available_Hit(), 42);
+    EXPECT_EQ(Profile().GetTotal_Gacha_Available_Hit(), GiftBoxSize(DB_Hit::listIndex_Hit_Gacha) - 2);
     EXPECT_EQ(Profile().GetTotal_My_Sandbag(), 1);
     EXPECT_EQ(Profile().GetTotal_My_Place(), 3);
-    EXPECT_EQ(Profile().GetTotal_Gacha_Available_Place(), 12);
-    EXPECT_THAT(Profile().GetTotalFamous_My(), ElementsAre(10, 105));
+    EXPECT_EQ(Profile().GetTotal_Gacha_Available_Place(), GiftBoxSize(DB_Place::listIndex_Place_Gacha) - 2);
+    EXPECT_THAT(Profile().GetTotalFamous_My(), ElementsAre(10, DB_Place::kCount * DB_Place::kTopGrade));
 
     Profile().SaveAvailable_Place(0, 1);
     Profile().SaveAvailable_Place(3, 9);

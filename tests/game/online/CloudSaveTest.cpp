@@ -159,8 +159,9 @@ TEST(CloudSave, MutatedRepliesNeverDamageTheProfile) {
         Client().LK.clear();
 
         SCOPED_TRACE(round);
-        ASSERT_LT(static_cast<unsigned>(Profile().CURRENT_CHARACTER_INDEX), unsigned{DB_Character::kCount});
-        ASSERT_LT(static_cast<unsigned>(Profile().CURRENT_PLACE_INDEX), unsigned{DB_Place::kCount});
+        ASSERT_LT(static_cast<unsigned>(Profile().CURRENT_CHARACTER_INDEX),
+                  static_cast<unsigned>(DB_Character::kCount));
+        ASSERT_LT(static_cast<unsigned>(Profile().CURRENT_PLACE_INDEX), static_cast<unsigned>(DB_Place::kCount));
         ASSERT_GE(Profile().COLLECTION_PLACE_01.size(), 255u);
         ASSERT_EQ(Profile().COLLECTION_PLACE_01.find_first_not_of("012345678"), std::string::npos);
         ASSERT_GE(Profile().HIT_TOP(), 120);

@@ -1,3 +1,4 @@
+#include "game/data/DB_Character.h"
 #include "game/rewards/Claims.h"
 #include "game/rewards/UI_Attendance.h"
 
@@ -84,7 +85,7 @@ TEST(Attendance, TheFirstWeekGivesCharactersButOnlyThoseThatExist) {
     ClaimAfter(game, 13);
     EXPECT_EQ(Profile().DIAMOND(), diamonds + 200) << "the second week";
 
-    SetSpecials(301, 3, -1, 3, 30);
+    SetSpecials(301, 3, -1, 3, DB_Character::kCount);
     EXPECT_EQ(ClaimAfter(game, 1), 150);
     Profile().SetATTENDANCE_DAY(6);
     OpenNextDay(game);

@@ -1,5 +1,7 @@
 // The title, the main menus and the pages around them.
 
+#include "game/data/DB_Character.h"
+#include "game/data/DB_Place.h"
 #include "game/frame/KeloConfig.h"
 #include "game/online/OS_Support.h"
 #include "game/ui/Shorthand.h"
@@ -102,7 +104,9 @@ TEST(PlayerPage, ShowsTheRecordsAndNoTimeForARunNeverFinished) {
     Game game = AtMainMenu({.driver = {.account = "id:[ff0000]Red"}, .profile = {{"TOTAL_HIT", 777}}});
     game.Click("tab.player");
     game.WaitFor("player.achievements");
-    EXPECT_THAT(game.Texts(), IsSupersetOf({"[ff0000]Red", "50", "777", "-", "1 / 30", "0 / 105"}));
+    EXPECT_THAT(game.Texts(), IsSupersetOf(std::vector<std::string>{
+                                  "[ff0000]Red", "50", "777", "-", "1 / " + std::to_string(DB_Character::kCount),
+                                  "0 / " + std::to_string(DB_Place::kCount * DB_Place::kTopGrade)}));
 
     Profile().SetMODE_100_PLAYTIME_FAST_TOP(65.5f);
     game.Click("tab.play");

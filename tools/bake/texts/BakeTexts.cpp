@@ -18,7 +18,7 @@ void BakeTexts(const Job& job) {
     std::string tables = TablesPrologue();
     for (const Language& language : kLanguages) {
         const TextTable table = ReadTable(FileOf(language, job));
-        CheckTexts(table, language, english);
+        CheckTexts(table, language, english, job.content);
         tables += TableSource(language.code, table, english);
     }
     WriteIfChanged(job.out / "texts/TextFields.h", FieldsHeader(english));

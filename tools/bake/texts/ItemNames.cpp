@@ -15,4 +15,10 @@ std::vector<std::string> KeysOf(const ItemNames& family, const TextTable& englis
     return keys;
 }
 
+size_t ItemsOf(const ItemNames& family, const std::filesystem::path& content) {
+    if (family.art.empty()) return SIZE_MAX;
+    const auto sources = std::filesystem::directory_iterator(content / "art" / family.art);
+    return std::ranges::count_if(sources, [](const auto& file) { return file.path().extension() == ".art"; });
+}
+
 }  // namespace bake

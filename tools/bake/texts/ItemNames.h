@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <string_view>
 #include <vector>
 
@@ -12,18 +13,21 @@ namespace bake {
 struct ItemNames {
     std::string_view accessor;
     std::string_view key_pattern;
-    size_t items;  // the keys beyond these name empty catalog slots
+    std::string_view art;  // the folder of content/art that has a source for each item; empty if every key names one
 };
 
 inline constexpr std::array kItemNames{
-    ItemNames{"CharacterName", R"(NAME_CHARACTER_\d+)", 30},
-    ItemNames{"SandbagName", R"(NAME_SANDBAG_\d+)", 42},
-    ItemNames{"HitName", R"(NAME_HIT_\d+)", 46},
-    ItemNames{"PlaceName", R"(NAME_PLACE_\d+)", 15},
-    ItemNames{"DecorationName", R"(NAME_PLACE_\d+_UPGRADE_\d+)", 105},
+    ItemNames{"CharacterName", R"(NAME_CHARACTER_\d+)", "fighters"},
+    ItemNames{"SandbagName", R"(NAME_SANDBAG_\d+)", "bags"},
+    ItemNames{"HitName", R"(NAME_HIT_\d+)", "hits"},
+    ItemNames{"PlaceName", R"(NAME_PLACE_\d+)", "places"},
+    ItemNames{"DecorationName", R"(NAME_PLACE_\d+_UPGRADE_\d+)", ""},
 };
 
 // The family's keys in the order of their numbers.
 std::vector<std::string> KeysOf(const ItemNames& family, const TextTable& english);
+
+// How many of the family's first keys name an item, counted from its art: the keys beyond name empty catalog slots.
+size_t ItemsOf(const ItemNames& family, const std::filesystem::path& content);
 
 }  // namespace bake

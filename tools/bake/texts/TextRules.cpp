@@ -63,8 +63,9 @@ std::string_view BulletOf(std::string_view text) {
 
 class Checker {
 public:
-    Checker(const TextTable& table, const Language& language, const TextTable& english)
-        : table_(table), language_(language), english_(english) {}
+    Checker(const TextTable& table, const Language& language, const TextTable& english,
+            const std::filesystem::path& content)
+        : table_(table), language_(language), english_(english), content_(content) {}
 
     void Run() const {
         CheckKeys();
@@ -152,8 +153,9 @@ private:
     void CheckItemNames(const ItemNames& family) const {
         std::map<std::string_view, std::string_view> key_by_name;
         const std::vector<std::string> keys = KeysOf(family, english_);
+        const size_t items = ItemsOf(family, content_);
         for (const std::string& key : keys) {
-            if (key_by_name.size() >= family.items) RequireText(key, english_.Text(key));
+            if (key_by_name.size() >= items) RequireText(key, english_.Text(key));
             const auto [first, is_new] = key_by_name.emplace(table_.Text(key), key);
             Require(is_new, key, fmt::format("has the same name as {}", first->second));
         }
@@ -222,12 +224,14 @@ private:
     const TextTable& table_;
     const Language& language_;
     const TextTable& english_;
+    const std::filesystem::path& content_;
 };
 
 }  // namespace
 
-void CheckTexts(const TextTable& table, const Language& language, const TextTable& english) {
-    Checker(table, language, english).Run();
+void CheckTexts(const TextTable& table, const Language& language, const TextTable& english,
+                const std::filesystem::path& content) {
+    Checker(table, language, english, content).Run();
 }
 
 }  // namespace bake

@@ -14,10 +14,12 @@ std::string CaptionOf(const ButtonWidget& button) {
     return {};
 }
 
+// The nearest image or button face that the label lies on, when that is a card.
 ImageWidget* CardUnder(const Node& label) {
     for (const Node* node = label.Parent(); node; node = node->Parent()) {
-        if (auto* image = node->Get<ImageWidget>(); image && image->card) return image;
-        if (auto* button = node->Get<ButtonWidget>(); button && button->face && button->face->card) return button->face;
+        auto* button = node->Get<ButtonWidget>();
+        ImageWidget* box = button && button->face ? button->face.Get() : node->Get<ImageWidget>();
+        if (box) return box->card ? box : nullptr;
     }
     return nullptr;
 }

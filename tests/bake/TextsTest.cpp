@@ -71,6 +71,7 @@ TEST(Texts, EachRuleRefusesATextThatBreaksIt) {
         {"ENG", "SHOP_TRAINER_TEXT", "1. a\\n2. 400 diamonds\\n3. 200 coins", "must state the coins as 300"},
         {"JPN", "SHOP_TRAINER_TEXT", "1. a\\n2. コイン300個\\n3. ダイヤ400個", "must state the diamonds as 400"},
         {"KOR", "SHOP_TRAINER_TEXT", "1. a\\n2. 다이아 400개 코인 300개", "must be three lines"},
+        {"ENG", "SHOP_TRAINER_TEXT", "1. Times 2.\\n2. 400\\n3. 300", "is cut at its first"},
         {"CHN", "STYLE_BUY_NEED_COIN", "[55ff55]金币:", "must end with \"：\""},
         {"JPN", "RECOMMENDATION_INFORMATION_1", "●（紹介）最大:", "must leave a \"（\" open"},
         {"ENG", "SERVER_CONNECTION_FAILD_AND_TRY_AGAIN_1", "\"Attempts: \"",

@@ -144,9 +144,12 @@ private:
         Require(Contains(lines[0], amount), card.key, fmt::format("must state the coins as \"{}\"", amount));
     }
 
-    // The second line is the diamonds and the third the coins; neither reaches a thousand.
+    // The second line is the diamonds and the third the coins; neither reaches a thousand. The paid edition shows
+    // only the first.
     void CheckTrainerCard() const {
         const auto lines = NumberedLines(kTrainerCard);
+        Require(table_.Text(kTrainerCard).find("2.") == lines[0].size() + 1, kTrainerCard,
+                "is cut at its first \"2.\", which must start the second line");
         const auto states = [](std::string_view line, int amount) {
             return std::ranges::count(NumbersIn(std::string(line)), std::to_string(amount)) > 0;
         };

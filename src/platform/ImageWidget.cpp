@@ -97,6 +97,14 @@ Rect ImageWidget::Bounds() {
     return Widget::Bounds();
 }
 
+Rect ImageWidget::Inside() {
+    const Rect box = Bounds();
+    const SpriteFrame* frame = Frame();
+    if (!frame) return box;
+    const auto& [left, top, right, bottom] = frame->border;
+    return {box.x + left, box.y + bottom, box.w - left - right, box.h - bottom - top};
+}
+
 void ImageWidget::Draw(Canvas& canvas, const DrawState& state) {
     const SpriteFrame* frame = Frame();
     const Rect box = Bounds();

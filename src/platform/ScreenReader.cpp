@@ -14,6 +14,26 @@ std::string CaptionOf(const ButtonWidget& button) {
     return {};
 }
 
+// The nearest image or button face that the label lies on, when that is a card.
+ImageWidget* CardUnder(const Node& label) {
+    for (const Node* node = label.Parent(); node; node = node->Parent()) {
+        auto* button = node->Get<ButtonWidget>();
+        ImageWidget* box = button && button->face ? button->face.Get() : node->Get<ImageWidget>();
+        if (box) return box->card ? box : nullptr;
+    }
+    return nullptr;
+}
+
+// A last line on the rim of its card looks cut off, the more so when it holds one word.
+bool EndsOnTheRimOfItsCard(const DrawList& list, LabelWidget& label, Rect text) {
+    constexpr float kSlack = 0.25f;  // design pixels, for the rounding of text sizes
+    ImageWidget* card = CardUnder(label.GetNode());
+    if (!card) return false;
+    const auto entry = std::ranges::find(list.Entries(), card, &DrawList::Entry::drawable);
+    if (entry == list.Entries().end()) return false;
+    return text.Far() > entry->state.to_screen.BoundsOf(card->Inside()).Far() + kSlack;
+}
+
 }  // namespace
 
 std::vector<SeenLabel> LabelsInView() {
@@ -23,7 +43,10 @@ std::vector<SeenLabel> LabelsInView() {
         auto* label = dynamic_cast<LabelWidget*>(entry.drawable);
         if (!label || label->color.a * entry.state.tint.a <= 0) continue;
         const Rect rect = entry.ScreenRect(*label);
-        if (!rect.Empty()) labels.push_back({label->GetNode().name, label->PlainText(), rect, label->IsClipped()});
+        if (rect.Empty()) continue;
+        const bool clipped =
+            label->IsClipped() || EndsOnTheRimOfItsCard(list, *label, entry.state.to_screen.BoundsOf(label->Bounds()));
+        labels.push_back({label->GetNode().name, label->PlainText(), rect, clipped});
     }
     return labels;
 }

@@ -10,7 +10,7 @@
 struct SeenLabel {
     std::string name, text;  // the text without markup
     Rect rect;
-    bool clipped = false;
+    bool clipped = false;  // it does not fit or lacks a glyph, or its last line runs onto the rim of its card
 };
 
 struct SeenButton {

@@ -36,6 +36,7 @@ public:
     float fill_amount = 1;
     Fill fill = Fill::kFromLeft;
     bool keep_native_size = false;  // takes the size of every sprite it is given
+    bool card = false;              // the text on it must end above its bottom border, or it reads as clipped
     bool grey = false;
     Blend blend = Blend::kNormal;
 
@@ -44,6 +45,7 @@ public:
     void UseNativeSize();
 
     Rect Bounds() override;
+    Rect Inside();  // the bounds less the sprite's borders
     void Draw(Canvas& canvas, const DrawState& state) override;
     bool CoversScreen(const DrawState& state) override;
 

@@ -61,12 +61,14 @@ void BuildSteps(UI_Attendance& panel, Node& window) {
 void BuildSide(UI_Attendance& panel, Node& window) {
     constexpr Vec2 kCardSize{68, 85};
     auto& card = Image(window, "invitation", {.at = {kSideX, 15.5f}, .sprite = "ui_card_purple", .size = kCardSize});
+    card.card = true;
     Rays(card, {0, 14}, 60, kWhite.WithAlpha(0.5f));
     Image(card, "calendar", {.at = {-12, 23}, .sprite = "big_calendar"});
     Image(card, "coins", {.at = {6, 11}, .sprite = "shop_coins"});
     panel.Label_Recommendation = Label(card, "come back", {.at = {0, -24}, .size = 5.5f, .box = {64, 30}});
 
     auto& special = Image(card, "special", {.sprite = "ui_card_gold", .size = kCardSize, .hidden = true});
+    special.card = true;
     panel.Obj_First_Week_Reward_Info = special;
     Image(special, "plate", {.at = {0, 31}, .sprite = "ui_plate", .size = {62, 17}});
     panel.Label_Day_Special_Reward_Title = Label(special, "special", {.at = {0, 31}, .size = 6, .box = {59, 16}});

@@ -28,6 +28,7 @@ constexpr Offer kOffers[] = {
 
 void BuildOffer(Popup& popup, Grid& row, const Offer& offer) {
     auto& card = Button(row, offer.id, {.size = {58, 86}, .look = offer.card}, {&popup, offer.take});
+    card.face->card = true;
     Image(card, "glow", {.at = {0, 19}, .sprite = "ui_glow", .color = kWhite.WithAlpha(0.45f)});
     Image(card, "goods", {.at = {0, 19}, .sprite = offer.goods});
     popup.*offer.amount = Label(card, "amount", {.at = {0, -6}, .size = 12, .box = {46, 0}, .color = kGoldText});

@@ -70,6 +70,11 @@ void Brief(const Step& step, int place) {
     UI_PopUp::MakePopUp_OK(texts.TITLE_NEWBIE, texts.*step.briefing + "\n" + reward);
 }
 
+// A step that lies ahead says why it does not start; one that is done says so on its button.
+void RefuseStep(int number) {
+    if (number > Stage() + 1) Ui().ShowToast(Texts().NEWBIE_STEP_LOCKED, false);
+}
+
 }  // namespace
 
 void UI_Newbie::CompleteStep(int number, Action on_ok) {
@@ -111,14 +116,14 @@ void UI_Newbie::Show() {
 }
 
 void UI_Newbie::PressNewbie_Tutorial_1() {
-    if (Stage() != 0) return;
+    if (Stage() != 0) return RefuseStep(1);
     Brief(kSteps[0], 0);
     Ui().ShowManualPlayStart(kNewbiePractice);
     Dismiss();
 }
 
 void UI_Newbie::PressNewbie_Tutorial_2() {
-    if (Stage() != 1) return;
+    if (Stage() != 1) return RefuseStep(2);
     KeloConfig::TUTORIAL_END_HIT_COUNT = kHitsOfFirstSteps;
     Brief(kSteps[1], 1);
     Ui().DO_Playing_Start_Normal_Option(kNewbieJourney);
@@ -126,7 +131,7 @@ void UI_Newbie::PressNewbie_Tutorial_2() {
 }
 
 void UI_Newbie::PressNewbie_Tutorial_3() {
-    if (Stage() != 2) return;
+    if (Stage() != 2) return RefuseStep(3);
     Brief(kSteps[2], ArrivalPlace());
     Ui().DO_Playing_Start_Normal_Option(kNewbieArrival);
     Dismiss();

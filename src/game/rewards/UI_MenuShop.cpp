@@ -53,10 +53,13 @@ int CoinCardDiscount() {
     return Profile().INFINITY_OCTUPLE_COIN() == 0 ? kOctupleCardSale.discount : 0;
 }
 
-// The third line is about ads, which the paid edition does not have.
-std::string ForEdition(const std::string& benefits) {
-    return OS_Support::IsPaidEdition() ? benefits.substr(0, benefits.find("3.")) : benefits;
+// The paid edition shows only the lines that hold for it: a coin card's third line is about ads, which it does
+// not have, and it comes with the trainer but not with the diamonds and coins that buying the card grants.
+std::string ForEdition(const std::string& benefits, std::string_view cut_from) {
+    return OS_Support::IsPaidEdition() ? benefits.substr(0, benefits.find(cut_from)) : benefits;
 }
+
+std::string CoinCardForEdition(const std::string& benefits) { return ForEdition(benefits, "3."); }
 
 void Purchase(const char* product) { OS_Support::Ins()->IAB_Purchasing_Init(product, -1); }
 
@@ -135,7 +138,7 @@ void UI_MenuShop::InitText() {
 
 void UI_MenuShop::WriteTrainerCard() {
     Label_Text_Trainer_Title->SetText(Texts().SHOP_TRAINER_TITLE);
-    Label_Text_Trainer_Text->SetText(Texts().SHOP_TRAINER_TEXT);
+    Label_Text_Trainer_Text->SetText(ForEdition(Texts().SHOP_TRAINER_TEXT, "2."));
     if (const TrainerOffer* offer = CurrentTrainerOffer()) {
         offer->sale.Write(*Label_Text_Trainer_Discount, *Label_Text_Trainer_Price);
     }
@@ -146,9 +149,9 @@ void UI_MenuShop::WriteCoinCards() {
     Label_Text_Coin_X2_Title->SetText(texts.SHOP_COIN_X2_TITLE);
     Label_Text_Coin_X4_Title->SetText(texts.SHOP_COIN_X4_TITLE);
     Label_Text_Coin_X8_Title->SetText(texts.SHOP_COIN_X8_TITLE);
-    Label_Text_Coin_X2_Text->SetText(ForEdition(texts.SHOP_COIN_X2_TEXT));
-    Label_Text_Coin_X4_Text->SetText(ForEdition(texts.SHOP_COIN_X4_TEXT));
-    Label_Text_Coin_X8_Text->SetText(ForEdition(texts.SHOP_COIN_X8_TEXT));
+    Label_Text_Coin_X2_Text->SetText(CoinCardForEdition(texts.SHOP_COIN_X2_TEXT));
+    Label_Text_Coin_X4_Text->SetText(CoinCardForEdition(texts.SHOP_COIN_X4_TEXT));
+    Label_Text_Coin_X8_Text->SetText(CoinCardForEdition(texts.SHOP_COIN_X8_TEXT));
     kDoubleCardSale.Write(*Label_Text_Coin_X2_Discount, *Label_Text_Coin_X2_Price);
     kQuadrupleCardSale.Write(*Label_Text_Coin_X4_Discount, *Label_Text_Coin_X4_Price);
     kOctupleCardSale.Write(*Label_Text_Coin_X8_Discount, *Label_Text_Coin_X8_Price);

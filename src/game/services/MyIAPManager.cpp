@@ -5,6 +5,7 @@
 #include "game/champs/UI_MenuChamps.h"
 #include "game/online/KeloServerAction.h"
 #include "game/rewards/UI_MenuShop.h"
+#include "game/services/Grants.h"
 #include "game/services/KeloAnalytics.h"
 #include "game/ui/Shorthand.h"
 #include "game/ui/UI_MenuMain.h"
@@ -22,8 +23,8 @@ void FinishCard() {
 
 void GrantTrainerCard() {
     Profile().SetINFINITY_TRAINER(1);
-    Profile().AddDiamonds(400);
-    Profile().AddCoins(300);
+    Profile().AddDiamonds(kTrainerCardGrant.diamonds);
+    Profile().AddCoins(kTrainerCardGrant.coins);
     if (UI_MenuShop* shop = UI_MenuShop::Ins()) shop->DismissTrainerButton();
     UI_MenuMain::Ins()->Init();
     FinishCard();
@@ -57,7 +58,7 @@ void GrantUnlimitedChampsCoins() {
     ShowChampsCoins(500'000);
 }
 
-void GrantOctupleCard() { GrantCoinCard(&DB_PlayerGameData::SetINFINITY_OCTUPLE_COIN, 4000, 0); }
+void GrantOctupleCard() { GrantCoinCard(&DB_PlayerGameData::SetINFINITY_OCTUPLE_COIN, kCoinCardCoins.octuple_card, 0); }
 
 struct Product {
     const char* id;
@@ -69,14 +70,16 @@ constexpr Product kProducts[] = {
     {"card_elite_trainer", GrantTrainerCard},
     {"card_elite_trainer_2", GrantTrainerCard},
     {"card_elite_trainer_3", GrantTrainerCard},
-    {"card_coin_double", [] { GrantCoinCard(&DB_PlayerGameData::SetINFINITY_DOUBLE_COIN, 1000, 4); }},
-    {"card_coin_quadruple", [] { GrantCoinCard(&DB_PlayerGameData::SetINFINITY_QUADRUPLE_COIN, 2000, 8); }},
+    {"card_coin_double",
+     [] { GrantCoinCard(&DB_PlayerGameData::SetINFINITY_DOUBLE_COIN, kCoinCardCoins.double_card, 4); }},
+    {"card_coin_quadruple",
+     [] { GrantCoinCard(&DB_PlayerGameData::SetINFINITY_QUADRUPLE_COIN, kCoinCardCoins.quadruple_card, 8); }},
     {"card_coin_octuple", GrantOctupleCard},
     {"card_coin_octuple_2", GrantOctupleCard},
-    {"diamond_00500", [] { GrantDiamonds(500, 500); }},
-    {"diamond_01000", [] { GrantDiamonds(1200, 1000); }},
-    {"diamond_04000_re", [] { GrantDiamonds(5000, 4000); }},
-    {"diamond_20000", [] { GrantDiamonds(10'000, 20'000); }},
+    {"diamond_00500", [] { GrantDiamonds(kDiamondPacks.first, 500); }},
+    {"diamond_01000", [] { GrantDiamonds(kDiamondPacks.second, 1000); }},
+    {"diamond_04000_re", [] { GrantDiamonds(kDiamondPacks.third, 4000); }},
+    {"diamond_20000", [] { GrantDiamonds(kDiamondPacks.fourth, 20'000); }},
     {"champs_coin_00100", [] { GrantChampsCoins(100); }},
     {"champs_coin_00300", [] { GrantChampsCoins(300); }},
     {"champs_coin_10000", GrantUnlimitedChampsCoins},

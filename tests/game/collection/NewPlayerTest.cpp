@@ -106,7 +106,9 @@ TEST(NewbiePanel, OffersOnlyTheCurrentStepAndTheSettings) {
     EXPECT_FALSE(game.Shows("+30"));
     for (const char* button : {"menu.start", "tab.shop", "status.manual"}) EXPECT_FALSE(game.CanTap(button)) << button;
     game.Click("newbie.step-1");
+    EXPECT_FALSE(game.Shows(Texts().NEWBIE_STEP_LOCKED)) << "a step that is done";
     game.Click("newbie.step-3");
+    EXPECT_TRUE(game.Shows(Texts().NEWBIE_STEP_LOCKED)) << "a step that lies ahead";
     EXPECT_FALSE(game.FindButton("popup.ok"));
 
     for (const char* button :

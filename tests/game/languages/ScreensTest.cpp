@@ -92,8 +92,14 @@ TEST_P(EveryLanguageOfEdition, Shop) {
     game.Click("tab.shop");
     InEveryLanguage([&] {
         game.Wait(1);
-        Proofread(game);
         UI_MenuShop& shop = *UI_MenuShop::Ins();
+        for (int cards = 0; cards <= 3; ++cards) {  // each coin card in view, then the last one owned
+            SCOPED_TRACE(testing::Message() << cards << " coin cards owned");
+            OwnCoinCards(cards);
+            shop.ShowOwnedPerks();
+            game.Frames(1);
+            Proofread(game);
+        }
         Proofread(shop.GetNode());
         for (const GiftKind& kind : GiftKind::All()) {
             for (const int item : kind.Item().Items())

@@ -47,6 +47,8 @@ TEST(Shop, ThePaidEditionHasTheTrainerAndSaysNothingOfAds) {
     EXPECT_FALSE(game.CanTap("shop.trainer"));
     EXPECT_TRUE(game.Shows("All coins are quadrupled"));
     EXPECT_FALSE(game.Shows("ads"));
+    EXPECT_TRUE(game.Shows("Unlimited revives"));
+    EXPECT_FALSE(game.Shows("400 diamonds")) << "which only buying the card grants";
 }
 
 Game OnReferralPanel(const TempFolder& device, const std::string& account) {

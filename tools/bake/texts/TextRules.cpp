@@ -8,6 +8,7 @@
 
 #include "bake/texts/ItemNames.h"
 #include "bake/texts/Strings.h"
+#include "game/services/Grants.h"
 
 namespace bake {
 namespace {
@@ -24,10 +25,15 @@ struct Amount {
 };
 
 // Some keys carry a number other than the amount that the purchase grants.
-constexpr Amount kDiamondPacks[] = {
-    {"SHOP_DIAMOND_500", 500}, {"SHOP_DIAMOND_1000", 1200}, {"SHOP_DIAMOND_4000", 5000}, {"SHOP_DIAMOND_20000", 10000}};
+constexpr Amount kDiamondPackTexts[] = {{"SHOP_DIAMOND_500", kDiamondPacks.first},
+                                        {"SHOP_DIAMOND_1000", kDiamondPacks.second},
+                                        {"SHOP_DIAMOND_4000", kDiamondPacks.third},
+                                        {"SHOP_DIAMOND_20000", kDiamondPacks.fourth}};
 constexpr Amount kChampsCoinPacks[] = {{"CHAMPS_COIN_AD", 3}, {"CHAMPS_COIN_100", 100}, {"CHAMPS_COIN_300", 300}};
-constexpr Amount kCoinCards[] = {{"SHOP_COIN_X2_TEXT", 1000}, {"SHOP_COIN_X4_TEXT", 2000}, {"SHOP_COIN_X8_TEXT", 4000}};
+constexpr Amount kCoinCards[] = {{"SHOP_COIN_X2_TEXT", kCoinCardCoins.double_card},
+                                 {"SHOP_COIN_X4_TEXT", kCoinCardCoins.quadruple_card},
+                                 {"SHOP_COIN_X8_TEXT", kCoinCardCoins.octuple_card}};
+constexpr std::string_view kTrainerCard = "SHOP_TRAINER_TEXT";
 
 constexpr std::string_view kPriceLabels[] = {"STYLE_BUY_NEED_COIN", "STYLE_BUY_NEED_DIAMOND"};
 constexpr std::string_view kReconnectPieces[] = {"SERVER_CONNECTION_FAILD_AND_TRY_AGAIN_1",
@@ -72,6 +78,7 @@ public:
         CheckUnits();
         CheckPacks();
         for (const Amount& card : kCoinCards) CheckCoinCard(card);
+        CheckTrainerCard();
         CheckOpenEnds();
         CheckReconnectPieces();
         for (const ItemNames& family : kItemNames) CheckItemNames(family);
@@ -109,8 +116,8 @@ private:
     }
 
     void CheckPacks() const {
-        for (const Amount& pack : kDiamondPacks) {
-            const bool grouped = language_.groups_largest_pack || &pack != std::end(kDiamondPacks) - 1;
+        for (const Amount& pack : kDiamondPackTexts) {
+            const bool grouped = language_.groups_largest_pack || &pack != std::end(kDiamondPackTexts) - 1;
             RequireText(pack.key,
                         Grouped(pack.value, grouped ? language_.thousands : "").append(language_.diamond_counter));
         }
@@ -119,18 +126,38 @@ private:
         }
     }
 
-    void CheckCoinCard(const Amount& card) const {
-        const std::string& text = table_.Text(card.key);
-        const auto lines = SplitAt(text, "\n");
+    std::vector<std::string_view> NumberedLines(std::string_view key) const {
+        const auto lines = SplitAt(table_.Text(key), "\n");
         Require(
             lines.size() == 3 && lines[0].starts_with("1.") && lines[1].starts_with("2.") && lines[2].starts_with("3."),
-            card.key, "must be three lines numbered 1. 2. 3.");
+            key, "must be three lines numbered 1. 2. 3.");
+        return lines;
+    }
+
+    void CheckCoinCard(const Amount& card) const {
+        const std::string& text = table_.Text(card.key);
+        const auto lines = NumberedLines(card.key);
         Require(text.find("3.") == text.size() - lines[2].size(), card.key,
                 "is cut at its first \"3.\", which must start the third line");
 
         const std::string amount = (language_.card_coins_follow_plus ? "+" : " ") +
                                    Grouped(card.value, language_.groups_card_coins ? language_.thousands : "");
         Require(Contains(lines[0], amount), card.key, fmt::format("must state the coins as \"{}\"", amount));
+    }
+
+    // The second line is the diamonds and the third the coins; neither reaches a thousand. The paid edition shows
+    // only the first.
+    void CheckTrainerCard() const {
+        const auto lines = NumberedLines(kTrainerCard);
+        Require(table_.Text(kTrainerCard).find("2.") == lines[0].size() + 1, kTrainerCard,
+                "is cut at its first \"2.\", which must start the second line");
+        const auto states = [](std::string_view line, int amount) {
+            return std::ranges::count(NumbersIn(std::string(line)), std::to_string(amount)) > 0;
+        };
+        Require(states(lines[1], kTrainerCardGrant.diamonds), kTrainerCard,
+                fmt::format("must state the diamonds as {} on its second line", kTrainerCardGrant.diamonds));
+        Require(states(lines[2], kTrainerCardGrant.coins), kTrainerCard,
+                fmt::format("must state the coins as {} on its third line", kTrainerCardGrant.coins));
     }
 
     void CheckOpenEnds() const {

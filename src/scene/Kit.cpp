@@ -4,6 +4,7 @@
 
 #include "game/ui/UI_Controller.h"
 #include "game/ui/UI_Move_To_Target.h"
+#include "game/ui/UI_Window.h"
 #include "platform/Format.h"
 
 TextSource Translated(std::string TextFields::*key) {
@@ -16,6 +17,12 @@ UI_Move_To_Target& Slider(UI_Controller& ui, std::string name, int order, Vec3 p
 
 Node& Layer(UI_Controller& ui, std::string name, int order, bool hidden) {
     return Group(*ui.UI_ROOT, std::move(name), {.scale = kUiUnitsPerPixel, .order = order, .hidden = hidden});
+}
+
+void Screen(Parent node, int order, Action close) {
+    auto& screen = node.node.Add<UI_Window>();
+    screen.order = order;
+    screen.give_way = std::move(close);
 }
 
 Node& Dialog(Parent parent, Vec2 size, std::string_view look) {

@@ -14,7 +14,7 @@ public:
         Release(pointer, std::nullopt);
         ButtonWidget* button = ButtonAt(at);
         if (button != TextInput::Focused()) TextInput::DropFocus();
-        if (!button) return;
+        if (!button || (button->passing && Keep(WaitingAt(at)))) return;
         touches_[pointer] = {button, ScrollerOf(*button), at, at};
         ++button->holders_;
         button->on_press();
@@ -47,7 +47,27 @@ public:
     }
 
     void PressKey(Key key) {
-        if (const auto at = PlaceOf(key)) Press(PointerOf(key), *at);
+        if (const auto at = PlaceOf(key)) return Press(PointerOf(key), *at);
+        const DrawList list;
+        for (const auto& entry : list.Entries() | std::views::reverse) {
+            auto* button = dynamic_cast<ButtonWidget*>(entry.drawable);
+            if (!button || !button->waits_out_blockers || button->key != key) continue;
+            const DrawList::Entry* top = list.TopButtonAt(entry.ScreenRect(*button).Centre());
+            if (top && static_cast<ButtonWidget*>(top->drawable)->passing) Keep(button);
+            return;
+        }
+    }
+
+    // Once per frame, after the events.
+    void ClickKept() {
+        if (!kept_) return;
+        if (!kept_->GetNode().IsShown()) return Drop();
+        const DrawList list;
+        const auto entry = std::ranges::find(list.Entries(), kept_.Get(), &DrawList::Entry::drawable);
+        if (entry == list.Entries().end() || !list.IsReachable(*entry)) return;
+        ButtonWidget& button = *kept_;
+        Drop();
+        button.Clicked();
     }
 
     // The button may have slid on since the press.
@@ -72,6 +92,30 @@ private:
 
     static int PointerOf(Key key) { return -static_cast<int>(key); }
 
+    // A blocker lies over it, so only its place says which it is.
+    static ButtonWidget* WaitingAt(Vec2 at) {
+        const DrawList list;
+        for (const auto& entry : list.Entries() | std::views::reverse) {
+            auto* button = dynamic_cast<ButtonWidget*>(entry.drawable);
+            if (button && button->waits_out_blockers && entry.ScreenRect(*button).Contains(at)) return button;
+        }
+        return nullptr;
+    }
+
+    bool Keep(ButtonWidget* button) {
+        if (!button) return false;
+        if (kept_.Get() == button) return true;
+        Drop();
+        kept_ = button;
+        ++button->holders_;
+        return true;
+    }
+
+    void Drop() {
+        if (kept_) --kept_->holders_;
+        kept_ = {};
+    }
+
     static ButtonWidget* ButtonAt(Vec2 at) {
         const DrawList list;
         const DrawList::Entry* top = list.TopButtonAt(at);
@@ -93,6 +137,7 @@ private:
     }
 
     std::map<int, Touch> touches_;
+    Handle<ButtonWidget> kept_;
 };
 
 namespace {
@@ -166,4 +211,5 @@ bool Input::WentDown(Key key) { return went_down.contains(key); }
 void Input::Dispatch() {
     went_down.clear();
     for (const auto& event : std::exchange(events, {})) event();
+    router.ClickKept();
 }

@@ -1,6 +1,11 @@
 #include "game/ui/UI_Toast.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "game/frame/GControl.h"
+#include "game/ui/UI_PopUp.h"
 #include "platform/Widgets.h"
 
 namespace {
@@ -8,6 +13,51 @@ namespace {
 constexpr float kDefaultHold = 1.5f;
 constexpr float kFadeSpeed = 3;
 constexpr Vec2 kPadding{15, 7};
+constexpr float kGap = 2 * kUiUnitsPerPixel;
+
+// What a toast must not lie over, in the space of `space`: the windows of the popups in view, or only their
+// titles and buttons.
+std::vector<Rect> PopupParts(const Node& space, bool whole_windows) {
+    const Affine to_space = space.ToWorld().Inverse();
+    std::vector<Rect> parts;
+    const auto add = [&](Widget& widget) {
+        if (!widget.GetNode().IsShown()) return;
+        parts.push_back((to_space * widget.GetNode().ToWorld()).BoundsOf(widget.Bounds()));
+    };
+    for (UI_PopUp* popup : Scene::Root().GetAllInChildren<UI_PopUp>()) {
+        if (!popup->GetNode().IsShown() || popup->GetNode().IsDoomed() || !popup->Label_Title) continue;
+        const Node& ribbon = *popup->Label_Title->GetNode().Parent();
+        if (whole_windows) {
+            for (Widget* widget : ribbon.Parent()->GetAllInChildren<Widget>()) add(*widget);
+        } else {
+            add(*ribbon.Get<Widget>());
+            for (Node* button : {popup->Button_Obj_OK, popup->Button_Obj_MID, popup->Button_Obj_CANCEL}) {
+                if (button) add(*button->Get<Widget>());
+            }
+        }
+    }
+    return parts;
+}
+
+// The height nearest to `wanted` at which `box`, moved up or down, stays on the screen and clear of `parts`.
+std::optional<float> ClearHeight(Rect box, float wanted, const std::vector<Rect>& parts) {
+    constexpr Rect kScreen{-kScreenSize.x / 2 * kUiUnitsPerPixel, -kScreenSize.y / 2 * kUiUnitsPerPixel,
+                           kScreenSize.x * kUiUnitsPerPixel, kScreenSize.y * kUiUnitsPerPixel};
+    std::vector<float> shifts{0};
+    for (const Rect& part : parts) {
+        shifts.push_back(part.Far() + kGap - box.y);
+        shifts.push_back(part.y - kGap - box.Far());
+    }
+    std::ranges::sort(shifts, {}, [](float shift) { return std::abs(shift); });
+    for (const float shift : shifts) {
+        const Rect moved{box.x, box.y + shift, box.w, box.h};
+        const bool on_screen = moved.y >= kScreen.y && moved.Far() <= kScreen.Far();
+        if (on_screen && std::ranges::none_of(parts, [&](const Rect& part) { return part.Overlaps(moved); })) {
+            return wanted + shift;
+        }
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -27,7 +77,7 @@ void UI_Toast::ShowToast(int POS_TYPE, const std::string& TEXT, float HOLD, bool
 
 void UI_Toast::ShowToast(Vec3 POS, const std::string& TEXT, float HOLD, bool FORCE) {
     if (FORCE_SHOW_THIS_ONE) return;
-    GetNode().position = POS;
+    GetNode().position = asked_ = POS;
     Label->SetText(TEXT);
     const Vec2 text = Label->TextSize();
     BG->size = BG_Shadow->size = Vec2{std::trunc(text.x), std::trunc(text.y)} + kPadding;
@@ -44,6 +94,7 @@ void UI_Toast::SetAlpha(float ALPHA) {
 }
 
 void UI_Toast::OnFrame() {
+    KeepClearOfPopups();
     DELAY -= GControl::deltaTime_UI();
     if (Alpha < 0) {
         FORCE_SHOW_THIS_ONE = false;
@@ -51,5 +102,19 @@ void UI_Toast::OnFrame() {
     } else if (DELAY <= 0) {
         Alpha -= kFadeSpeed * GControl::deltaTime_UI();
         SetAlpha(Alpha);
+    }
+}
+
+// A popup may come after the toast, and grows as it pops up, so this looks again every frame.
+void UI_Toast::KeepClearOfPopups() {
+    const Node& space = *GetNode().Parent();
+    GetNode().position = asked_;
+    if (UI_PopUp::iPopUpCnt == 0) return;
+    const Rect box = (space.ToWorld().Inverse() * BG->GetNode().ToWorld()).BoundsOf(BG->Bounds());
+    for (const bool whole_windows : {true, false}) {
+        if (const auto height = ClearHeight(box, asked_.y, PopupParts(space, whole_windows))) {
+            GetNode().position.y = *height;
+            return;
+        }
     }
 }

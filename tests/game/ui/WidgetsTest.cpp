@@ -7,10 +7,14 @@
 #include "game/ui/UI_Move_To_Target.h"
 #include "game/ui/UI_PopUp.h"
 #include "game/ui/UI_Progressbar.h"
+#include "game/ui/UI_Toast.h"
 #include "platform/Layout.h"
+#include "platform/ScreenReader.h"
 #include "support/Game.h"
 
 namespace {
+
+using testing::IsSubsetOf;
 
 TEST(Popup, ShowsTheButtonsItIsGivenAndAnswersOnce) {
     Game game = AtMainMenu();
@@ -47,6 +51,43 @@ TEST(Toast, IsReplacedUnlessForcedAndFadesAfterItsTime) {
     EXPECT_EQ(game.TextOf("toast"), Texts().TOUCH_BLOCK_CANNOT_CONTROL);
     game.Wait(0.5);
     EXPECT_TRUE(game.CanTap("tab.shop"));
+}
+
+// What of a popup's window the toast's text lies over, by the names of the labels and buttons.
+std::vector<std::string> HiddenByToast(Game& game) {
+    const std::vector<SeenLabel> labels = game.Labels();
+    const auto toast = std::ranges::find(labels, "toast", &SeenLabel::name);
+    if (toast == labels.end()) return {"no toast"};
+    std::vector<std::string> hidden;
+    for (const SeenLabel& label : labels) {
+        if ((label.name == "title" || label.name == "message") && label.rect.Overlaps(toast->rect)) {
+            hidden.push_back(label.name);
+        }
+    }
+    for (const SeenButton& button : game.Buttons()) {
+        if (button.name.starts_with("popup.") && button.rect.Overlaps(toast->rect)) hidden.push_back(button.name);
+    }
+    return hidden;
+}
+
+TEST(Toast, MovesClearOfAPopupThatComesAfterIt) {
+    Game game = AtMainMenu();
+    // The grade-up's message has four lines. The tallest popup leaves no room beside it, and then the toast keeps
+    // clear of its title and buttons only.
+    const std::string grade_up = "Reward : 70 Coins\nNew : Gloves\n(Fame Grade : 1 / 7)\n";
+    const std::string tall = grade_up + grade_up + grade_up;
+    for (const int position : {UI_Toast::TOAST_POSITION_TOP, UI_Toast::TOAST_POSITION_BOTTOM}) {
+        for (const std::string& message : {std::string("A line"), grade_up, tall}) {
+            Ui().ShowToast(position, "(Fame Grade 1) Gym Fame Increase!", 3, false);
+            game.Frames(2);
+            UI_PopUp* popup = UI_PopUp::MakePopUp()->showPopUp_OK_MID_CANCEL("Gym Fame Grade Increase", message, {});
+            game.Wait(0.5);
+            const std::vector<std::string> allowed = {message == tall ? "message" : ""};
+            EXPECT_THAT(HiddenByToast(game), IsSubsetOf(allowed)) << position << " " << message.size();
+            popup->CLICK_CANCEL();
+            game.Wait(3.5);
+        }
+    }
 }
 
 TEST(Spinners, EndAtTheirLimitAndTheServersShowsLate) {

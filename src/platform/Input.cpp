@@ -14,7 +14,7 @@ public:
         Release(pointer, std::nullopt);
         ButtonWidget* button = ButtonAt(at);
         if (button != TextInput::Focused()) TextInput::DropFocus();
-        if (!button || (button->passing && Keep(WaitingAt(at)))) return;
+        if (!button || (button->passing && Keep(WaitingAt(DrawList(), at)))) return;
         touches_[pointer] = {button, ScrollerOf(*button), at, at};
         ++button->holders_;
         button->on_press();
@@ -51,9 +51,8 @@ public:
         const DrawList list;
         for (const auto& entry : list.Entries() | std::views::reverse) {
             auto* button = dynamic_cast<ButtonWidget*>(entry.drawable);
-            if (!button || !button->waits_out_blockers || button->key != key) continue;
-            const DrawList::Entry* top = list.TopButtonAt(entry.ScreenRect(*button).Centre());
-            if (top && static_cast<ButtonWidget*>(top->drawable)->passing) Keep(button);
+            if (!button || button->key != key) continue;
+            if (WaitingAt(list, entry.ScreenRect(*button).Centre()) == button) Keep(button);
             return;
         }
     }
@@ -92,12 +91,15 @@ private:
 
     static int PointerOf(Key key) { return -static_cast<int>(key); }
 
-    // A blocker lies over it, so only its place says which it is.
-    static ButtonWidget* WaitingAt(Vec2 at) {
-        const DrawList list;
+    // The button that would take a touch there but for passing blockers, when it waits them out. None when nothing
+    // but passing blockers lies over it, since then the touch reaches it now.
+    static ButtonWidget* WaitingAt(const DrawList& list, Vec2 at) {
+        bool blocked = false;
         for (const auto& entry : list.Entries() | std::views::reverse) {
             auto* button = dynamic_cast<ButtonWidget*>(entry.drawable);
-            if (button && button->waits_out_blockers && entry.ScreenRect(*button).Contains(at)) return button;
+            if (!button || !entry.ScreenRect(*button).Contains(at)) continue;
+            if (!button->passing) return blocked && button->waits_out_blockers ? button : nullptr;
+            blocked = true;
         }
         return nullptr;
     }

@@ -105,9 +105,13 @@ TEST_F(Widgets, APassingBlockerKeepsAPressForAButtonThatWaitsItOut) {
 
     shade.SetActive(true);
     Swipe({}, {});
+    passing.SetActive(true);
+    Swipe({}, {});
+    Stroke(Key::kEnter);
     shade.SetActive(false);
+    passing.SetActive(false);
     RunFrames(2);
-    EXPECT_THAT(std::exchange(log, {}), ElementsAre("shade")) << "a press on a window's shade is no press beneath";
+    EXPECT_THAT(std::exchange(log, {}), ElementsAre("shade", "blocked")) << "a window's shade takes presses for good";
 
     passing.SetActive(true);
     Swipe({}, {});

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/frame/GControl.h"
-#include "game/ui/UI_PopUp.h"
+#include "game/ui/SmallWidgets.h"
 #include "platform/Widgets.h"
 
 namespace {
@@ -15,26 +15,30 @@ constexpr float kFadeSpeed = 3;
 constexpr Vec2 kPadding{15, 7};
 constexpr float kGap = 2 * kUiUnitsPerPixel;
 
-// What a toast must not lie over, in the space of `space`: the windows of the popups in view, or only their
-// titles and buttons.
-std::vector<Rect> PopupParts(const Node& space, bool whole_windows) {
+int OrderOf(const Node& node) {
+    const Panel* panel = node.GetInParents<Panel>();
+    return panel ? panel->sorting_order : 0;
+}
+
+// Of the windows in view, the one drawn on top. It is the one in use: those below lie under its shade.
+const UI_PopUpWindow* TopWindow() {
+    const UI_PopUpWindow* top = nullptr;
+    for (const UI_PopUpWindow* window : UI_PopUpWindow::Shown()) {
+        if (window->GetNode().IsDoomed()) continue;
+        if (!top || OrderOf(window->GetNode()) >= OrderOf(top->GetNode())) top = window;
+    }
+    return top;
+}
+
+// What a toast must not lie over, in the space of `space`: the whole window, or only its title and buttons.
+std::vector<Rect> PartsOf(const UI_PopUpWindow& window, const Node& space, bool whole) {
     const Affine to_space = space.ToWorld().Inverse();
     std::vector<Rect> parts;
-    const auto add = [&](Widget& widget) {
-        if (!widget.GetNode().IsShown()) return;
-        parts.push_back((to_space * widget.GetNode().ToWorld()).BoundsOf(widget.Bounds()));
-    };
-    for (UI_PopUp* popup : Scene::Root().GetAllInChildren<UI_PopUp>()) {
-        if (!popup->GetNode().IsShown() || popup->GetNode().IsDoomed() || !popup->Label_Title) continue;
-        const Node& ribbon = *popup->Label_Title->GetNode().Parent();
-        if (whole_windows) {
-            for (Widget* widget : ribbon.Parent()->GetAllInChildren<Widget>()) add(*widget);
-        } else {
-            add(*ribbon.Get<Widget>());
-            for (Node* button : {popup->Button_Obj_OK, popup->Button_Obj_MID, popup->Button_Obj_CANCEL}) {
-                if (button) add(*button->Get<Widget>());
-            }
-        }
+    for (Widget* widget : window.GetNode().GetAllInChildren<Widget>()) {
+        const auto* button = dynamic_cast<const ButtonWidget*>(widget);
+        const bool counts = whole || widget == window.title.Get() || (button && !button->id.empty());
+        if (!counts || !widget->GetNode().IsShown()) continue;
+        parts.push_back((to_space * widget->GetNode().ToWorld()).BoundsOf(widget->Bounds()));
     }
     return parts;
 }
@@ -105,14 +109,15 @@ void UI_Toast::OnFrame() {
     }
 }
 
-// A popup may come after the toast, and grows as it pops up, so this looks again every frame.
+// A window may pop up after the toast, and grows as it pops up, so this looks again every frame.
 void UI_Toast::KeepClearOfPopups() {
     const Node& space = *GetNode().Parent();
     GetNode().position = asked_;
-    if (UI_PopUp::iPopUpCnt == 0) return;
+    const UI_PopUpWindow* window = TopWindow();
+    if (!window) return;
     const Rect box = (space.ToWorld().Inverse() * BG->GetNode().ToWorld()).BoundsOf(BG->Bounds());
-    for (const bool whole_windows : {true, false}) {
-        if (const auto height = ClearHeight(box, asked_.y, PopupParts(space, whole_windows))) {
+    for (const bool whole : {true, false}) {
+        if (const auto height = ClearHeight(box, asked_.y, PartsOf(*window, space, whole))) {
             GetNode().position.y = *height;
             return;
         }

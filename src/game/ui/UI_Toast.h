@@ -9,8 +9,8 @@
 class ImageWidget;
 class LabelWidget;
 
-// The one line of passing news. A new toast replaces the last, unless that one was forced. It never hides a
-// popup: it moves clear of the popups in view, or failing that clear of their titles and buttons.
+// The one line of passing news. A new toast replaces the last, unless that one was forced. It never hides what pops
+// up: it moves clear of the popups and windows in view, or failing that clear of their titles and buttons.
 class UI_Toast : public Component {
 public:
     static constexpr int TOAST_POSITION_BOTTOM = 1;

@@ -14,7 +14,7 @@ public:
         Release(pointer, std::nullopt);
         ButtonWidget* button = ButtonAt(at);
         if (button != TextInput::Focused()) TextInput::DropFocus();
-        if (!button) return;
+        if (!button || (button->passing && Keep(WaitingAt(DrawList(), at)))) return;
         touches_[pointer] = {button, ScrollerOf(*button), at, at};
         ++button->holders_;
         button->on_press();
@@ -47,7 +47,26 @@ public:
     }
 
     void PressKey(Key key) {
-        if (const auto at = PlaceOf(key)) Press(PointerOf(key), *at);
+        if (const auto at = PlaceOf(key)) return Press(PointerOf(key), *at);
+        const DrawList list;
+        for (const auto& entry : list.Entries() | std::views::reverse) {
+            auto* button = dynamic_cast<ButtonWidget*>(entry.drawable);
+            if (!button || button->key != key) continue;
+            if (WaitingAt(list, entry.ScreenRect(*button).Centre()) == button) Keep(button);
+            return;
+        }
+    }
+
+    // Once per frame, after the events.
+    void ClickKept() {
+        if (!kept_) return;
+        if (!kept_->GetNode().IsShown()) return Drop();
+        const DrawList list;
+        const auto entry = std::ranges::find(list.Entries(), kept_.Get(), &DrawList::Entry::drawable);
+        if (entry == list.Entries().end() || !list.IsReachable(*entry)) return;
+        ButtonWidget& button = *kept_;
+        Drop();
+        button.Clicked();
     }
 
     // The button may have slid on since the press.
@@ -72,6 +91,33 @@ private:
 
     static int PointerOf(Key key) { return -static_cast<int>(key); }
 
+    // The button that would take a touch there but for passing blockers, when it waits them out. None when nothing
+    // but passing blockers lies over it, since then the touch reaches it now.
+    static ButtonWidget* WaitingAt(const DrawList& list, Vec2 at) {
+        bool blocked = false;
+        for (const auto& entry : list.Entries() | std::views::reverse) {
+            auto* button = dynamic_cast<ButtonWidget*>(entry.drawable);
+            if (!button || !entry.ScreenRect(*button).Contains(at)) continue;
+            if (!button->passing) return blocked && button->waits_out_blockers ? button : nullptr;
+            blocked = true;
+        }
+        return nullptr;
+    }
+
+    bool Keep(ButtonWidget* button) {
+        if (!button) return false;
+        if (kept_.Get() == button) return true;
+        Drop();
+        kept_ = button;
+        ++button->holders_;
+        return true;
+    }
+
+    void Drop() {
+        if (kept_) --kept_->holders_;
+        kept_ = {};
+    }
+
     static ButtonWidget* ButtonAt(Vec2 at) {
         const DrawList list;
         const DrawList::Entry* top = list.TopButtonAt(at);
@@ -93,6 +139,7 @@ private:
     }
 
     std::map<int, Touch> touches_;
+    Handle<ButtonWidget> kept_;
 };
 
 namespace {
@@ -166,4 +213,5 @@ bool Input::WentDown(Key key) { return went_down.contains(key); }
 void Input::Dispatch() {
     went_down.clear();
     for (const auto& event : std::exchange(events, {})) event();
+    router.ClickKept();
 }

@@ -134,6 +134,10 @@ public:
     std::string id;        // "screen.purpose"; empty for blockers
     Key key = Key::kNone;  // presses the button when a touch could reach it
     bool sinks = true;     // everything on it dips and darkens while it is held
+    // A press that a passing blocker over it takes is kept, and clicks it as soon as a touch could reach it again.
+    // It is held meanwhile, and a second press does not click it twice.
+    bool waits_out_blockers = false;
+    bool passing = false;  // a blocker that stands only for a while
     Action on_press, on_release, on_click;
     Handle<ScrollView> scrolls;  // what a drag on it moves; else the scroll view above it
     Handle<ImageWidget> face, icon;

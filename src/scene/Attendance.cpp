@@ -105,6 +105,8 @@ void BuildAttendance(UI_Controller& ui) {
     UI_EventTimeBox& box = *ui.UI_TIME_EVENT_BOX;
     auto& panel = Group(box, "attendance", {.at = {0, -4}, .hidden = true}).Add<UI_Attendance>();
     box.uiAttendance = panel;
+    // Giving way is no answer of the player's, so it hands nothing on to the tutorials as a close does.
+    Screen(panel, kOrderWindows, {&panel, [&panel] { panel.SetActive(false); }});
     panel.uiEventTimeBox = box;
 
     Node& window = Dialog(panel, kWindowSize, "ui_window_gold");

@@ -198,6 +198,7 @@ void BuildStarts(Menu& menu, Node& panel) {
 
 void BuildChampsMenu(UI_Controller& ui) {
     auto& menu = Layer(ui, "championship", kOrderMenu, true).Add<Menu>();
+    Screen(menu, kOrderMenu);
     ui.menuChamps = menu;
     menu.pvpChamps = PvP_Champs::Ins();
     BuildBackdrop(menu);

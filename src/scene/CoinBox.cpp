@@ -40,6 +40,7 @@ void BuildIcons(UI_Controller& ui, Box& box) {
 
 void BuildBoard(Box& box) {
     box.Obj_TimeEventBoxBoard = Group(box, "board", {.hidden = true});
+    Screen(*box.Obj_TimeEventBoxBoard, kOrderWindows, {&box, [&box] { box.Obj_TimeEventBoxBoard->SetActive(false); }});
     const ClaimBoard board = BuildClaimBoard(*box.Obj_TimeEventBoxBoard, "coin-box", {&box, &Box::ExitEventTimeBox},
                                              {&box, &Box::PressDoubleCoinButton});
     box.Label_Title = board.title;

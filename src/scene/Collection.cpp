@@ -106,6 +106,7 @@ void BuildCollection(UI_Controller& ui) {
     BuildRandomToggle(ui, bar);
 
     ui.UI_MENU_STYLE = Slider(ui, "collection", kOrderPages, UI_Controller::TARGET_POS_LEFT);
+    Screen(*ui.UI_MENU_STYLE, kOrderPages);
     BuildRows(ui, PixelSpace(*ui.UI_MENU_STYLE));
     RegisterCollectionCells();
 }

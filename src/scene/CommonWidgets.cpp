@@ -92,7 +92,7 @@ void BuildToast(UI_Controller& ui) {
 
 void BuildBlockers(UI_Controller& ui) {
     auto& timed = Layer(ui, "touch blocker", kOrderTouchBlocker, true).Add<UI_TouchBlock>();
-    Blocker(timed, "blocker", kClear, {&timed, &UI_TouchBlock::PressTouch});
+    Blocker(timed, "blocker", kClear, {&timed, &UI_TouchBlock::PressTouch}).passing = true;
     ui.TouchBlock = timed;
     ui.TouchBlock_Trainer = Layer(ui, "trainer blocker", kOrderTrainerBlocker, true);
     Blocker(*ui.TouchBlock_Trainer, "blocker");

@@ -73,6 +73,7 @@ void BuildClaims(Quests& quests, Node& window) {
 void BuildDailyQuests(UI_Controller& ui) {
     auto& quests = Layer(ui, "daily quests", kOrderWindows, true).Add<Quests>();
     ui.uiDailyQuest = quests;
+    Screen(quests, kOrderWindows, {&quests, &Quests::Exit});
     Node& window = Dialog(Group(quests, "lowered", {.at = {0, -3}}), kWindowSize);
     quests.Label_DailyQuest_Title = Ribbon(window, {0, kWindowSize.y / 2}, 200);
     CloseButton(window, "daily", kWindowSize, {&quests, &Quests::Exit});

@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "game/ui/SmallWidgets.h"
 #include "game/ui/UI_Controller.h"
 #include "game/ui/UI_Move_To_Target.h"
+#include "game/ui/UI_Window.h"
 #include "platform/Format.h"
 
 TextSource Translated(std::string TextFields::*key) {
@@ -18,9 +20,16 @@ Node& Layer(UI_Controller& ui, std::string name, int order, bool hidden) {
     return Group(*ui.UI_ROOT, std::move(name), {.scale = kUiUnitsPerPixel, .order = order, .hidden = hidden});
 }
 
+void Screen(Parent node, int order, Action close) {
+    auto& screen = node.node.Add<UI_Window>();
+    screen.order = order;
+    screen.give_way = std::move(close);
+}
+
 Node& Dialog(Parent parent, Vec2 size, std::string_view look) {
     Blocker(parent, "shade", kShade);
     Node& window = Group(parent, "window");
+    window.Add<UI_PopUpWindow>();
     Image(window, "back", {.sprite = look, .size = size});
     auto& pop = window.Add<TweenScale>();
     pop.from = {0.9f, 0.9f, 1};
@@ -32,6 +41,7 @@ Node& Dialog(Parent parent, Vec2 size, std::string_view look) {
 
 LabelWidget& Ribbon(Parent parent, Vec2 at, float width, TextSource title, std::string_view look) {
     auto& ribbon = Image(parent, "ribbon", {.at = at, .sprite = look, .size = {width, 18}});
+    if (auto* window = parent.node.Get<UI_PopUpWindow>()) window->title = ribbon;
     return Label(ribbon, "title", {.at = {0, 2}, .box = {width - 30, 0}, .source = std::move(title)});
 }
 

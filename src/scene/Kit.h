@@ -35,6 +35,9 @@ UI_Move_To_Target& Slider(UI_Controller& ui, std::string name, int order, Vec3 p
 // A pixel space that stays where it is.
 Node& Layer(UI_Controller& ui, std::string name, int order, bool hidden = false);
 
+// Marks `node` as a screen drawn at `order`. A window gives way by `close` to a screen that opens under it.
+void Screen(Parent node, int order, Action close = {});
+
 // A window that pops up over a shade whenever `parent` is shown. Returns the node for its content.
 Node& Dialog(Parent parent, Vec2 size, std::string_view look = "ui_window");
 

@@ -62,6 +62,7 @@ void BuildModeSelector(UI_MenuPlay& menu) {
 
 void BuildPlayMenu(UI_Controller& ui) {
     ui.UI_MENU_PLAY = Slider(ui, "play menu", kOrderMenus);
+    Screen(*ui.UI_MENU_PLAY, kOrderMenus);
     auto& menu = PixelSpace(*ui.UI_MENU_PLAY).Add<UI_MenuPlay>();
     BuildModeSelector(menu);
 

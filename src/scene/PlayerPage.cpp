@@ -61,6 +61,7 @@ Node& Sheet(Page& page, float x, float first_y, float caption_width, std::span<c
 // Two sheets, with the fighter standing between them.
 void BuildPlayerPage(UI_Controller& ui) {
     ui.UI_MENU_PLAYER = Slider(ui, "player page", kOrderPages, UI_Controller::TARGET_POS_LEFT);
+    Screen(*ui.UI_MENU_PLAYER, kOrderPages);
     ui.UI_MENU_PLAYER->isWhenOut_ActiveFalse = true;
     auto& page = PixelSpace(*ui.UI_MENU_PLAYER).Add<Page>();
     ui.uiMenuPlayer = page;

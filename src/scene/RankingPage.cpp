@@ -68,6 +68,7 @@ void BuildRankingPage(UI_Controller& ui) {
     ui.UI_STATUSBAR_RANKING_PAGE = Slider(ui, "ranking page", kOrderWindows, UI_Controller::TARGET_POS_TOP_2);
     ui.UI_STATUSBAR_RANKING_PAGE->isWhenOut_ActiveFalse = true;
     ui.UI_STATUSBAR_RANKING_PAGE->SetActive(false);
+    Screen(*ui.UI_STATUSBAR_RANKING_PAGE, kOrderWindows, {&ui, &UI_Controller::Disable_UI_Ranking_Page});
     auto& page = PixelSpace(*ui.UI_STATUSBAR_RANKING_PAGE).Add<UI_Ranking_Page>();
 
     // Off centre, to leave the top right corner to the banner.

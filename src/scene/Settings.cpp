@@ -22,6 +22,7 @@ struct Window {
 
 Window ModalWindow(UI_Controller& ui, const std::string& name, int order, Action close) {
     Node& screen = Layer(ui, name, order, true);
+    Screen(screen, order, close);
     Node& body = Dialog(screen, kWindowSize);
     const float top = kWindowSize.y / 2;
     LabelWidget& title = Ribbon(body, {0, top}, 120);

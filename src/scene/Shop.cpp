@@ -100,6 +100,7 @@ void BuildAdsNote(Shop& shop) {
 
 void BuildShop(UI_Controller& ui) {
     ui.UI_MENU_SHOP = Slider(ui, "shop", kOrderPages, UI_Controller::TARGET_POS_RIGHT);
+    Screen(*ui.UI_MENU_SHOP, kOrderPages);
     ui.UI_MENU_SHOP->isWhenOut_ActiveFalse = true;
     auto& shop = ui.UI_MENU_SHOP->GetNode().Add<Shop>();
     ui.menuShop = shop;

@@ -25,9 +25,11 @@ void BuildStartButton(UI_Title& title) {
     title.uiTweenAlphaChange = Halo(start, {}, kSize, kWhite).GetNode().Add<UI_TweenAlphaChange>();
     title.uiTweenAlphaChange->tweenAlpha = title.uiTweenAlphaChange->GetNode().Get<TweenAlpha>();
     title.uiTweenAlphaChange->fDuration = 0.2f;
+    // The start already waits for the sign-in, so a press while something else blocks touches waits too.
     Button(start, "title.start",
            {.size = kSize, .look = kYellow, .source = Translated(&TD::START_PLAY), .text_size = 13, .key = Key::kEnter},
-           {&title, &UI_Title::StartGame});
+           {&title, &UI_Title::StartGame})
+        .waits_out_blockers = true;
 }
 
 void BuildLoginButtons(UI_Title& title) {

@@ -85,6 +85,45 @@ TEST_F(Widgets, OnlyTheTopmostTakesATouchOrAKey) {
     EXPECT_THAT(log, ElementsAre("start", "start")) << "a release outside is no click";
 }
 
+TEST_F(Widgets, APassingBlockerKeepsAPressForAButtonThatWaitsItOut) {
+    Node& passing = Group(screen, "passing", {.order = kOrderTouchBlocker});
+    Blocker(passing, "blocker", kClear, Note("blocked")).passing = true;
+    Node& shade = Group(screen, "shade", {.order = kOrderPopups, .hidden = true});
+    Blocker(shade, "blocker", kClear, Note("shade"));
+    auto& start = Button(screen, "title.start", {.key = Key::kEnter}, Note("start"));
+    start.waits_out_blockers = true;
+    Button(screen, "title.other", {.at = {80, 0}}, Note("other"));
+
+    Swipe({}, {});
+    Stroke(Key::kEnter);
+    Swipe({80, 0}, {80, 0});
+    EXPECT_TRUE(start.IsHeld());
+    passing.SetActive(false);
+    RunFrames(2);
+    EXPECT_THAT(std::exchange(log, {}), ElementsAre("blocked", "start"))
+        << "one click, and only for the one that waits";
+
+    shade.SetActive(true);
+    Swipe({}, {});
+    passing.SetActive(true);
+    Swipe({}, {});
+    Stroke(Key::kEnter);
+    shade.SetActive(false);
+    passing.SetActive(false);
+    RunFrames(2);
+    EXPECT_THAT(std::exchange(log, {}), ElementsAre("shade", "blocked")) << "a window's shade takes presses for good";
+
+    passing.SetActive(true);
+    Swipe({}, {});
+    start.GetNode().SetActive(false);
+    passing.SetActive(false);
+    RunFrames(2);
+    start.GetNode().SetActive(true);
+    RunFrames(2);
+    EXPECT_THAT(log, IsEmpty()) << "a press for a button that went away is dropped";
+    EXPECT_FALSE(start.IsHeld());
+}
+
 TEST_F(Widgets, HeldKeysDoNotRepeatAndFocusLossReleasesWithoutAClick) {
     for (const auto& [key, x] : {std::pair{Key::kZ, -60.0f}, {Key::kUp, 60.0f}}) {
         auto& button = Button(screen, "pad.key", {.at = {x, 0}, .key = key}, Note("click"));

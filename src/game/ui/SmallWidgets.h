@@ -11,6 +11,24 @@
 
 class LabelWidget;
 class TweenAlpha;
+class Widget;
+
+// The window of anything that pops up over a screen with a title: a toast keeps clear of it, or at least of its title
+// and its buttons.
+class UI_PopUpWindow : public Component {
+public:
+    Handle<Widget> title;
+
+    static const std::vector<UI_PopUpWindow*>& Shown() { return shown_; }
+
+protected:
+    void OnShow() override;
+    void OnHide() override;
+    void OnDestroy() override { OnHide(); }
+
+private:
+    static inline std::vector<UI_PopUpWindow*> shown_;
+};
 
 // Answers a touch on the touch blocker.
 class UI_TouchBlock : public Component {

@@ -1,5 +1,8 @@
 #include "game/ui/UI_Move_To_Target.h"
 
+#include "game/ui/UI_Controller.h"
+#include "game/ui/UI_Window.h"
+
 namespace {
 
 UNIT::DIRECTION DirectionBetween(Vec3 from, Vec3 to) {
@@ -22,6 +25,9 @@ void UI_Move_To_Target::Move_To_Target(Vec3 TARGET, UNIT::WHERE kind) {
     imsiPos = GetNode().position;
     direction = DirectionBetween(imsiPos, TARGET);
     isMove = direction != UNIT::DIRECTION::NEUTRAL;
+    // A page stays shown while it is parked out of sight, so coming to the centre is what opens it.
+    UI_Window* screen = GetNode().Get<UI_Window>();
+    if (screen && TARGET == UI_Controller::TARGET_POS_CENTER) screen->Opened();
 }
 
 void UI_Move_To_Target::OnFrame() {

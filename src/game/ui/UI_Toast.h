@@ -9,7 +9,8 @@
 class ImageWidget;
 class LabelWidget;
 
-// The one line of passing news. A new toast replaces the last, unless that one was forced.
+// The one line of passing news. A new toast replaces the last, unless that one was forced. It never hides what pops
+// up: it moves clear of the popups and windows in view, or failing that clear of their titles and buttons.
 class UI_Toast : public Component {
 public:
     static constexpr int TOAST_POSITION_BOTTOM = 1;
@@ -32,4 +33,9 @@ public:
     float DELAY = 0;
     float Alpha = 1;
     bool FORCE_SHOW_THIS_ONE = false;
+
+private:
+    void KeepClearOfPopups();
+
+    Vec3 asked_;  // where it was shown, and comes back to when nothing is in the way
 };

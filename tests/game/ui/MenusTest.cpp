@@ -1,7 +1,11 @@
 // The title, the main menus and the pages around them.
 
+<<<<<<< HEAD
 #include "game/data/DB_Character.h"
 #include "game/data/DB_Place.h"
+=======
+#include "game/data/DB_PlayerGameData.h"
+>>>>>>> ui-panels
 #include "game/frame/KeloConfig.h"
 #include "game/online/OS_Support.h"
 #include "game/ui/Shorthand.h"
@@ -48,6 +52,39 @@ TEST(Title, TheDeveloperCornersWorkOnlyInOrderAndUnpublished) {
     game.TapAt({40, 680});
     EXPECT_EQ(OS_Support::GPGS_ID, "DEV_TEST_ID_123");
 }
+
+struct StartPress {
+    const char* name;
+    double at;  // seconds after the launch
+    bool by_key;
+};
+
+// The title blocks touches for its first half second, and the reminders' availability check for 1.5 s from 3 s on.
+const StartPress kStartPresses[] = {{"WhileTheTitleOpens", 0.1, false},
+                                    {"Free", 2, false},
+                                    {"DuringTheCheck", 3.2, false},
+                                    {"EnterDuringTheCheck", 3.2, true}};
+
+class FirstStart : public testing::TestWithParam<StartPress> {};
+
+TEST_P(FirstStart, IsKeptUntilTouchesAreFreeAndActsOnce) {
+    Game game;
+    game.Wait(GetParam().at);
+    ASSERT_TRUE(game.FindButton("title.start"));
+    game.Events();
+    for (int press = 0; press < 2; ++press) GetParam().by_key ? game.Press(Key::kEnter) : game.Tap("title.start");
+    EXPECT_FALSE(game.Shows(Texts().TOUCH_BLOCK_CANNOT_CONTROL));
+    game.Wait(2);
+    std::vector<std::string> started;  // the press's own vibration and the start's punch
+    for (const Json& event : game.Events()) started.push_back(event["name"].AsText());
+    EXPECT_THAT(started, IsSupersetOf({"light", "sound_punch_1"}));
+    game.Wait(3);
+    EXPECT_THAT(game.EventNames("vibration"), testing::Not(testing::Contains("light")));
+    EXPECT_TRUE(DB_PlayerGameData::InitFinished);
+}
+
+INSTANTIATE_TEST_SUITE_P(Title, FirstStart, testing::ValuesIn(kStartPresses),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(ModeSelector, WrapsRoundAndRefusesALockedMode) {
     Game game = AtMainMenu({.profile = {{"HIT_TOP", 99}, {"MODE_JABJAB_HIT_TOP_V3", 29}}});

@@ -1,5 +1,6 @@
 // The widgets that every screen shares.
 
+#include "game/rewards/UI_DailyQuest.h"
 #include "game/ui/Shorthand.h"
 #include "game/ui/SmallWidgets.h"
 #include "game/ui/UI_ComboEffect.h"
@@ -7,10 +8,14 @@
 #include "game/ui/UI_Move_To_Target.h"
 #include "game/ui/UI_PopUp.h"
 #include "game/ui/UI_Progressbar.h"
+#include "game/ui/UI_Toast.h"
 #include "platform/Layout.h"
+#include "platform/ScreenReader.h"
 #include "support/Game.h"
 
 namespace {
+
+using testing::IsSubsetOf;
 
 TEST(Popup, ShowsTheButtonsItIsGivenAndAnswersOnce) {
     Game game = AtMainMenu();
@@ -47,6 +52,77 @@ TEST(Toast, IsReplacedUnlessForcedAndFadesAfterItsTime) {
     EXPECT_EQ(game.TextOf("toast"), Texts().TOUCH_BLOCK_CANNOT_CONTROL);
     game.Wait(0.5);
     EXPECT_TRUE(game.CanTap("tab.shop"));
+}
+
+// What of a window the toast's text lies over: its title, its message or its buttons.
+std::vector<std::string> HiddenByToast(Game& game, std::string_view title, std::string_view buttons) {
+    const std::vector<SeenLabel> labels = game.Labels();
+    const auto toast = std::ranges::find(labels, "toast", &SeenLabel::name);
+    if (toast == labels.end()) return {"no toast"};
+    std::vector<std::string> hidden;
+    for (const SeenLabel& label : labels) {
+        if ((label.text == title || label.name == "message") && label.rect.Overlaps(toast->rect)) {
+            hidden.push_back(label.text == title ? "title" : label.name);
+        }
+    }
+    for (const SeenButton& button : game.Buttons()) {
+        if (button.name.starts_with(buttons) && button.rect.Overlaps(toast->rect)) hidden.push_back(button.name);
+    }
+    return hidden;
+}
+
+struct PoppingUp {
+    const char* name;
+    std::function<std::string(Game&)> open;  // answers the title
+    const char* buttons;                     // the start of their names
+    bool leaves_room = true;                 // else the toast keeps clear of only its title and buttons
+    std::vector<const char*> closers = {"popup.cancel"};
+};
+
+std::string Popup(const std::string& message) {
+    UI_PopUp::MakePopUp()->showPopUp_OK_MID_CANCEL("Gym Fame Grade Increase", message, {});
+    return "Gym Fame Grade Increase";
+}
+
+TEST(Toast, MovesClearOfWhatPopsUpAfterIt) {
+    Game game = AtMainMenu();
+    // The grade-up's message has four lines. The tallest popup leaves no room beside it.
+    const std::string grade_up = "Reward : 70 Coins\nNew : Gloves\n(Fame Grade : 1 / 7)\n";
+    const PoppingUp kWindows[] = {
+        {"short popup", [](Game&) { return Popup("A line"); }, "popup."},
+        {"grade-up", [&](Game&) { return Popup(grade_up); }, "popup."},
+        {"tallest popup", [&](Game&) { return Popup(grade_up + grade_up + grade_up); }, "popup.", false},
+        {"daily quests",
+         [](Game& game) {
+             game.Click("menu.daily");
+             return Ui().uiDailyQuest->Label_DailyQuest_Title->PlainText();
+         },
+         "daily.",
+         false,
+         {"daily.close"}},
+        {"popup over the attendance",
+         [&](Game& game) {
+             game.Click("menu.attendance");
+             return Popup(grade_up);
+         },
+         "popup.",
+         true,
+         {"popup.cancel", "attendance.close"}},
+    };
+    for (const int position : {UI_Toast::TOAST_POSITION_TOP, UI_Toast::TOAST_POSITION_BOTTOM}) {
+        for (const PoppingUp& window : kWindows) {
+            Ui().ShowToast(position, "(Fame Grade 1) Gym Fame Increase!", 3, false);
+            game.Frames(2);
+            const std::string title = window.open(game);
+            game.Wait(0.5);
+            const std::vector<std::string> allowed = {window.leaves_room ? "" : "message"};
+            EXPECT_THAT(HiddenByToast(game, title, window.buttons), IsSubsetOf(allowed))
+                << window.name << " " << position;
+            for (const char* closer : window.closers) game.Click(closer);
+            game.Wait(3.5);
+            ASSERT_TRUE(game.CanTap("menu.start")) << window.name;
+        }
+    }
 }
 
 TEST(Spinners, EndAtTheirLimitAndTheServersShowsLate) {

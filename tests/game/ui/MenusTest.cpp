@@ -1,11 +1,8 @@
 // The title, the main menus and the pages around them.
 
-<<<<<<< HEAD
 #include "game/data/DB_Character.h"
 #include "game/data/DB_Place.h"
-=======
 #include "game/data/DB_PlayerGameData.h"
->>>>>>> ui-panels
 #include "game/frame/KeloConfig.h"
 #include "game/online/OS_Support.h"
 #include "game/ui/Shorthand.h"

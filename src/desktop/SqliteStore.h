@@ -17,7 +17,7 @@ public:
     PrefValues ReadAll() override;
     bool Write(const PrefChanges& changes) override;
 
-    // Where ReadAll put a damaged file.
+    // Where a damaged file was put: by ReadAll, or by the first write that the disk lets through.
     const std::optional<std::filesystem::path>& SetAsideAs() const { return set_aside_as_; }
 
 private:
@@ -27,11 +27,15 @@ private:
 
     int Open(const char* parameters);
     int OpenForWriting();
+    // What the file and its log hold, in memory, for a disk that refuses to let them be opened for writing.
+    int OpenImage();
     int ReadRows(PrefValues& values);
     bool WriteRows(const PrefChanges& changes);
-    void SetAside();
+    // Whether the damaged file could be moved: a read-only folder keeps it until a write finds the folder open.
+    bool SetAside();
 
     std::filesystem::path file_;
     std::optional<std::filesystem::path> set_aside_as_;
+    bool damaged_ = false;
     std::unique_ptr<sqlite3, Close> database_;
 };

@@ -26,18 +26,21 @@ protected:
 TEST_F(Disk, KeepsWhatItTakesInMemoryUntilTheDiskTakesItToo) {
     const std::string ann = SignIn("ann").session_key;
     server_.reset();
-    for (const bool full : {true, false}) {
-        SCOPED_TRACE(full ? "full" : "read-only");
+    enum class Refusal { kFull, kReadOnly, kFillsDuringPlay };
+    const std::pair<Refusal, const char*> kRefusals[] = {
+        {Refusal::kFull, "bob"}, {Refusal::kReadOnly, "cy"}, {Refusal::kFillsDuringPlay, "dee"}};
+    for (const auto& [refusal, newcomer] : kRefusals) {
+        SCOPED_TRACE(newcomer);
         RunInChild([&] {
             std::optional<std::variant<FullDisk, ReadOnlyFolder>> bad;
-            if (full) {
-                bad.emplace(std::in_place_type<FullDisk>);
-            } else {
+            if (refusal == Refusal::kFillsDuringPlay) Restart();
+            if (refusal == Refusal::kReadOnly) {
                 bad.emplace(std::in_place_type<ReadOnlyFolder>, options_.data_folder);
+            } else {
+                bad.emplace(std::in_place_type<FullDisk>);
             }
-            Restart();
+            if (refusal != Refusal::kFillsDuringPlay) Restart();
             EXPECT_EQ(SignIn("ann").session_key, ann) << "what the file held";
-            const std::string newcomer = full ? "bob" : "cy";
             const std::string key = SignIn(newcomer).session_key;
             EXPECT_TRUE(IsWaiting()) << "the disk has refused a write by now";
 

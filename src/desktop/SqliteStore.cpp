@@ -112,6 +112,10 @@ PrefValues SqliteStore::ReadAll() {
     if (read_only || status != SQLITE_OK) database_.reset();
 
     if (MeansDamage(status)) {
+        int number = 0;
+        do {
+            set_aside_as_ = fmt::format("{}.damaged-{}", file_.string(), ++number);
+        } while (fs::exists(*set_aside_as_));
         damaged_ = true;
         SetAside();
         return {};
@@ -194,19 +198,13 @@ bool SqliteStore::WriteRows(const PrefChanges& changes) {
 }
 
 bool SqliteStore::SetAside() {
-    fs::path aside;
-    int number = 0;
-    do {
-        aside = fmt::format("{}.damaged-{}", file_.string(), ++number);
-    } while (fs::exists(aside));
     // The log goes along, lest a fresh file take its pages for its own.
     for (const char* part : {"", "-wal"}) {
         std::error_code error;
         if (!fs::exists(file_.string() + part, error)) continue;
-        fs::rename(file_.string() + part, aside.string() + part, error);
+        fs::rename(file_.string() + part, set_aside_as_->string() + part, error);
         if (error) return false;
     }
     damaged_ = false;
-    set_aside_as_ = aside;
     return true;
 }

@@ -169,7 +169,8 @@ TEST_F(StoreTest, KeepsADamagedFileInAReadOnlyFolderUntilItCanBeSetAside) {
         SqliteStore store(file_);
         EXPECT_TRUE(store.ReadAll().empty());
         EXPECT_FALSE(store.Write({{"COIN", 6}}));
-        EXPECT_FALSE(store.SetAsideAs());
+        EXPECT_EQ(store.SetAsideAs(), aside) << "where it goes, for the player to hear at once";
+        EXPECT_TRUE(Contents(file_) == damaged) << "left as it was";
         read_only.reset();
         EXPECT_TRUE(store.Write({{"COIN", 7}}));
         EXPECT_EQ(store.SetAsideAs(), aside);

@@ -75,5 +75,30 @@ TEST_F(Disk, SetsADamagedDatabaseAsideAndStartsAfresh) {
     }
 }
 
+TEST_F(Disk, KeepsADamagedDatabaseInAReadOnlyFolderUntilItCanBeSetAside) {
+    server_.reset();
+    const std::string damaged = "not a database, though long enough to have been one";
+    std::ofstream(file_) << damaged;
+    const fs::path aside = file_.string() + ".damaged-1";
+    RunInChild([&] {
+        std::optional<ReadOnlyFolder> read_only(std::in_place, options_.data_folder);
+        Restart();
+        EXPECT_EQ(server_->game_server().database().SetAsideAs(), aside) << "where it goes, for the player to hear";
+        const std::string key = SignIn("ann").session_key;
+        EXPECT_TRUE(IsWaiting());
+        EXPECT_TRUE(Contents(file_) == damaged) << "left as it was";
+
+        read_only.reset();
+        EXPECT_EQ(SignIn("ann").session_key, key);
+        EXPECT_FALSE(IsWaiting());
+        server_.reset();
+        Restart();
+        EXPECT_FALSE(server_->game_server().database().SetAsideAs()) << "the fresh file is sound";
+        EXPECT_EQ(SignIn("ann").session_key, key);
+        server_.reset();
+    });
+    EXPECT_TRUE(Contents(aside) == damaged);
+}
+
 }  // namespace
 }  // namespace server

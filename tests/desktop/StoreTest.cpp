@@ -160,6 +160,20 @@ TEST_F(StoreTest, ReadsFromAReadOnlyFolderAndWritesOnceItCan) {
     }
 }
 
+TEST_F(StoreTest, ReadsOnlyTheWholeTransactionsOfATornLog) {
+    LeaveAsAKill({{{"COIN", 1}}, {{"COIN", 2}}});
+    // The last write did not reach the disk whole.
+    const fs::path log = file_.string() + "-wal";
+    std::string torn = Contents(log);
+    torn[torn.size() - 100] ^= 1;
+    std::ofstream(log, std::ios::binary) << torn;
+    RunInChild([&] {
+        const ReadOnlyFolder read_only(folder_.Path());
+        EXPECT_EQ(SqliteStore(file_).ReadAll(), (PrefValues{{"COIN", 1}}));
+    });
+    EXPECT_EQ(Stored(), (PrefValues{{"COIN", 1}})) << "as SQLite reads it";
+}
+
 TEST_F(StoreTest, KeepsADamagedFileInAReadOnlyFolderUntilItCanBeSetAside) {
     const std::string damaged = "not a database, though long enough to have been one";
     std::ofstream(file_) << damaged;

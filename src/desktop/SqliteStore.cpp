@@ -155,7 +155,7 @@ int SqliteStore::OpenImage() {
     if (image.size() > kJournalBytes + 1) image.replace(kJournalBytes, 2, "\x01\x01");
 
     sqlite3* database = nullptr;
-    int status = sqlite3_open_v2(":memory:", &database, SQLITE_OPEN_READWRITE, nullptr);
+    const int status = sqlite3_open_v2(":memory:", &database, SQLITE_OPEN_READWRITE, nullptr);
     database_.reset(database);
     if (status != SQLITE_OK) return status;
     auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(image.size()));

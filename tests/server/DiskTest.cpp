@@ -55,6 +55,23 @@ TEST_F(Disk, KeepsWhatItTakesInMemoryUntilTheDiskTakesItToo) {
     }
 }
 
+TEST_F(Disk, ReadsTheLogThatAKillLeftInAReadOnlyFolder) {
+    const std::string ann = SignIn("ann").session_key;
+    // A kill leaves the log and its shared memory beside the file, which only closing empties.
+    const fs::path copy = options_.data_folder / "copy";
+    const char* const kParts[] = {"", "-wal", "-shm"};
+    for (const char* part : kParts) fs::copy_file(file_.string() + part, copy.string() + part);
+    server_.reset();
+    for (const char* part : kParts) fs::rename(copy.string() + part, file_.string() + part);
+    RunInChild([&] {
+        const ReadOnlyFolder read_only(options_.data_folder);
+        Restart();
+        EXPECT_EQ(SignIn("ann").session_key, ann);
+        EXPECT_TRUE(IsWaiting());
+        server_.reset();
+    });
+}
+
 TEST_F(Disk, SetsADamagedDatabaseAsideAndStartsAfresh) {
     const std::string ann = SignIn("ann", "Annabelle").session_key;
     server_.reset();

@@ -95,6 +95,15 @@ std::optional<std::string> Contents(const fs::path& file) {
     return (std::ostringstream() << stream.rdbuf()).str();
 }
 
+fs::path AsideName(const fs::path& file) {
+    fs::path aside;
+    int number = 0;
+    do {
+        aside = fmt::format("{}.damaged-{}", file.string(), ++number);
+    } while (fs::exists(aside));
+    return aside;
+}
+
 }  // namespace
 
 void SqliteStore::Close::operator()(sqlite3* database) const { sqlite3_close(database); }
@@ -112,10 +121,7 @@ PrefValues SqliteStore::ReadAll() {
     if (read_only || status != SQLITE_OK) database_.reset();
 
     if (MeansDamage(status)) {
-        int number = 0;
-        do {
-            set_aside_as_ = fmt::format("{}.damaged-{}", file_.string(), ++number);
-        } while (fs::exists(*set_aside_as_));
+        set_aside_as_ = AsideName(file_);
         damaged_ = true;
         SetAside();
         return {};

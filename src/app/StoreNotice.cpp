@@ -30,8 +30,10 @@ void StoreNotice::OnFrame() {
     if (!message.empty()) std::fprintf(stderr, "brakko: %s\n", message.c_str());
 }
 
+// A damaged file goes with a disk that refuses as often as not, and the player is to hear of both: the damage first,
+// since only its notice is for a while.
 std::string StoreNotice::Message() const {
+    if (!at_start_.empty() && Time::UnscaledNow() < kStartNoticeSeconds) return at_start_;
     const bool server_waits = own_server_ && own_server_->game_server().database().IsWaiting();
-    if (Prefs::IsFailing() || server_waits) return kCannotSave;
-    return Time::UnscaledNow() < kStartNoticeSeconds ? at_start_ : "";
+    return Prefs::IsFailing() || server_waits ? kCannotSave : "";
 }

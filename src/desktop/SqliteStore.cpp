@@ -4,9 +4,12 @@
 #include <sqlite3.h>
 
 #include <charconv>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <type_traits>
 
+#include "desktop/SqliteLog.h"
 #include "platform/Http.h"
 
 namespace fs = std::filesystem;
@@ -86,6 +89,21 @@ std::string UriOf(const fs::path& file, const char* parameters) {
     return uri + '?' + parameters;
 }
 
+std::optional<std::string> Contents(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) return std::nullopt;
+    return (std::ostringstream() << stream.rdbuf()).str();
+}
+
+fs::path AsideName(const fs::path& file) {
+    fs::path aside;
+    int number = 0;
+    do {
+        aside = fmt::format("{}.damaged-{}", file.string(), ++number);
+    } while (fs::exists(aside));
+    return aside;
+}
+
 }  // namespace
 
 void SqliteStore::Close::operator()(sqlite3* database) const { sqlite3_close(database); }
@@ -98,11 +116,13 @@ PrefValues SqliteStore::ReadAll() {
     if (is_new) return values;
 
     const bool read_only = status != SQLITE_OK && !MeansDamage(status);
-    if (read_only) status = Open("immutable=1");
+    if (read_only) status = OpenImage();
     if (status == SQLITE_OK) status = ReadRows(values);
     if (read_only || status != SQLITE_OK) database_.reset();
 
     if (MeansDamage(status)) {
+        set_aside_as_ = AsideName(file_);
+        damaged_ = true;
         SetAside();
         return {};
     }
@@ -111,6 +131,8 @@ PrefValues SqliteStore::ReadAll() {
 }
 
 bool SqliteStore::Write(const PrefChanges& changes) {
+    // A fresh file begins only where the damaged one has moved away.
+    if (damaged_ && !SetAside()) return false;
     if ((database_ || OpenForWriting() == SQLITE_OK) && WriteRows(changes)) return true;
     // Closing rolls back, and the next try finds the disk as it is then.
     database_.reset();
@@ -124,6 +146,29 @@ int SqliteStore::Open(const char* parameters) {
     const int status = sqlite3_open_v2(UriOf(file_, parameters).c_str(), &database, flags, nullptr);
     database_.reset(database);
     return status == SQLITE_OK ? Execute(database, kLockExclusively) : status;
+}
+
+int SqliteStore::OpenImage() {
+    database_.reset();
+    const auto file = Contents(file_);
+    if (!file) return SQLITE_CANTOPEN;
+    std::error_code error;
+    const auto log = fs::exists(file_.string() + "-wal", error) ? Contents(file_.string() + "-wal") : "";
+    if (!log) return SQLITE_CANTOPEN;
+    std::string image = WithLoggedPages(*file, *log);
+    // A memory database has no log: the header's two bytes that ask for one would keep it from reading.
+    constexpr size_t kJournalBytes = 18;
+    if (image.size() > kJournalBytes + 1) image.replace(kJournalBytes, 2, "\x01\x01");
+
+    sqlite3* database = nullptr;
+    const int status = sqlite3_open_v2(":memory:", &database, SQLITE_OPEN_READWRITE, nullptr);
+    database_.reset(database);
+    if (status != SQLITE_OK) return status;
+    auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(image.size()));
+    if (!bytes) return SQLITE_NOMEM;
+    std::copy(image.begin(), image.end(), bytes);
+    constexpr unsigned kOwned = SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE;
+    return sqlite3_deserialize(database, "main", bytes, image.size(), image.size(), kOwned);
 }
 
 int SqliteStore::OpenForWriting() {
@@ -158,13 +203,14 @@ bool SqliteStore::WriteRows(const PrefChanges& changes) {
     return Execute(database_.get(), "COMMIT") == SQLITE_OK;
 }
 
-void SqliteStore::SetAside() {
-    fs::path aside;
-    int number = 0;
-    do {
-        aside = fmt::format("{}.damaged-{}", file_.string(), ++number);
-    } while (fs::exists(aside));
-    fs::rename(file_, aside);
-    if (const fs::path log = file_.string() + "-wal"; fs::exists(log)) fs::rename(log, aside.string() + "-wal");
-    set_aside_as_ = aside;
+bool SqliteStore::SetAside() {
+    // The log goes along, lest a fresh file take its pages for its own.
+    for (const char* part : {"", "-wal"}) {
+        std::error_code error;
+        if (!fs::exists(file_.string() + part, error)) continue;
+        fs::rename(file_.string() + part, set_aside_as_->string() + part, error);
+        if (error) return false;
+    }
+    damaged_ = false;
+    return true;
 }

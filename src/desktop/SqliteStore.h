@@ -17,7 +17,8 @@ public:
     PrefValues ReadAll() override;
     bool Write(const PrefChanges& changes) override;
 
-    // Where ReadAll put a damaged file.
+    // Where ReadAll found a damaged file to belong. It is moved there at once, or by the first write that the disk
+    // lets through; until then it stays where it was, and nothing is written.
     const std::optional<std::filesystem::path>& SetAsideAs() const { return set_aside_as_; }
 
 private:
@@ -27,11 +28,15 @@ private:
 
     int Open(const char* parameters);
     int OpenForWriting();
+    // What the file and its log hold, in memory, for a disk that refuses to let them be opened for writing.
+    int OpenImage();
     int ReadRows(PrefValues& values);
     bool WriteRows(const PrefChanges& changes);
-    void SetAside();
+    // Whether the damaged file could be moved: a read-only folder keeps it where it is.
+    bool SetAside();
 
     std::filesystem::path file_;
     std::optional<std::filesystem::path> set_aside_as_;
+    bool damaged_ = false;  // and not yet moved
     std::unique_ptr<sqlite3, Close> database_;
 };

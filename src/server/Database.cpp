@@ -85,6 +85,15 @@ void Backup(sqlite3* from, sqlite3* to) {
     Check(to, step == SQLITE_DONE ? finish : step == SQLITE_OK ? SQLITE_ERROR : step);
 }
 
+fs::path AsideName(const fs::path& file) {
+    fs::path aside;
+    int number = 0;
+    do {
+        aside = fmt::format("{}.damaged-{}", file.string(), ++number);
+    } while (fs::exists(aside));
+    return aside;
+}
+
 void CheckSound(sqlite3* connection) {
     sqlite3_stmt* prepared = nullptr;
     Check(connection, sqlite3_prepare_v2(connection, "PRAGMA integrity_check(1)", -1, &prepared, nullptr));
@@ -215,11 +224,8 @@ void Database::OpenFile() {
 }
 
 void Database::SetAside(const DamageError& damage) {
-    fs::path aside;
-    int number = 0;
-    do {
-        aside = fmt::format("{}.damaged-{}", file_.string(), ++number);
-    } while (fs::exists(aside));
+    if (!set_aside_as_) set_aside_as_ = AsideName(file_);
+    const fs::path aside = *set_aside_as_;
     // The log goes with the file, lest a fresh file take up its pages.
     for (const char* part : {"", "-wal"}) {
         std::error_code error;
@@ -230,7 +236,6 @@ void Database::SetAside(const DamageError& damage) {
     }
     std::error_code error;
     fs::remove(file_.string() + "-shm", error);
-    set_aside_as_ = aside;
     fmt::print(stderr, "game server: {} was damaged ({}); it is kept as {}\n", file_.string(), damage.what(),
                aside.string());
 }
@@ -245,6 +250,7 @@ void Database::WaitInMemory(const DiskError& refusal) {
     } catch (const DamageError&) {
         memory = InMemory();
         damaged_in_place_ = true;
+        if (!set_aside_as_) set_aside_as_ = AsideName(file_);
     }
     connection_ = std::move(memory);
     waiting_ = true;

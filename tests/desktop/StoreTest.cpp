@@ -23,6 +23,20 @@ protected:
     PrefValues Stored() { return SqliteStore(file_).ReadAll(); }
     void Store(const PrefChanges& changes) { ASSERT_TRUE(SqliteStore(file_).Write(changes)); }
 
+    // The files as a kill after these writes leaves them.
+    void LeaveAsAKill(const std::vector<PrefChanges>& writes) {
+        const fs::path log = file_.string() + "-wal", copy = folder_.Path() / "copy";
+        {
+            SqliteStore live(file_);
+            live.ReadAll();
+            for (const PrefChanges& changes : writes) ASSERT_TRUE(live.Write(changes));
+            fs::copy_file(file_, copy);
+            fs::copy_file(log, copy.string() + "-wal");
+        }
+        fs::rename(copy, file_);
+        fs::rename(copy.string() + "-wal", log);
+    }
+
     TempFolder folder_;
     const fs::path file_ = folder_.Path() / "odd ?name#%41.db";
 };
@@ -120,15 +134,62 @@ TEST_F(StoreTest, KeepsTheLastGoodStateOnAFullDiskAndCatchesUp) {
 }
 
 TEST_F(StoreTest, ReadsFromAReadOnlyFolderAndWritesOnceItCan) {
-    Store({{"COIN", 5}});
+    const std::string long_text(6000, 'x');
+    const PrefValues kept = {{"COIN", 5}, {"EXP", 9}, {"LONG", long_text}};
+    // Each leaves `kept` stored: closed, or killed with the last frames still in the log, which only closing empties.
+    const std::pair<PrefChanges, std::vector<PrefChanges>> kStates[] = {
+        {{kept.begin(), kept.end()}, {}},
+        {{}, {{{"COIN", 1}, {"LONG", long_text}}, {{"COIN", 5}, {"EXP", 9}}}},
+        {{{"COIN", 1}, {"OLD", 1}}, {{{"LONG", long_text}, {"OLD", std::nullopt}}, {{"COIN", 5}, {"EXP", 9}}}},
+    };
+    for (const auto& [closed, killed] : kStates) {
+        SCOPED_TRACE(killed.size());
+        for (const auto& entry : fs::directory_iterator(folder_.Path())) fs::remove(entry);
+        if (!closed.empty()) Store(closed);
+        if (!killed.empty()) LeaveAsAKill(killed);
+        RunInChild([&] {
+            std::optional<ReadOnlyFolder> read_only(std::in_place, folder_.Path());
+            SqliteStore store(file_);
+            EXPECT_EQ(store.ReadAll(), kept);
+            EXPECT_FALSE(store.SetAsideAs());
+            EXPECT_FALSE(store.Write({{"COIN", 6}}));
+            read_only.reset();
+            EXPECT_TRUE(store.Write({{"COIN", 7}}));
+        });
+        EXPECT_EQ(Stored(), (PrefValues{{"COIN", 7}, {"EXP", 9}, {"LONG", long_text}}));
+    }
+}
+
+TEST_F(StoreTest, ReadsOnlyTheWholeTransactionsOfATornLog) {
+    LeaveAsAKill({{{"COIN", 1}}, {{"COIN", 2}}});
+    // The last write did not reach the disk whole.
+    const fs::path log = file_.string() + "-wal";
+    std::string torn = Contents(log);
+    torn[torn.size() - 100] ^= 1;
+    std::ofstream(log, std::ios::binary) << torn;
+    RunInChild([&] {
+        const ReadOnlyFolder read_only(folder_.Path());
+        EXPECT_EQ(SqliteStore(file_).ReadAll(), (PrefValues{{"COIN", 1}}));
+    });
+    EXPECT_EQ(Stored(), (PrefValues{{"COIN", 1}})) << "as SQLite reads it";
+}
+
+TEST_F(StoreTest, KeepsADamagedFileInAReadOnlyFolderUntilItCanBeSetAside) {
+    const std::string damaged = "not a database, though long enough to have been one";
+    std::ofstream(file_) << damaged;
+    const fs::path aside = file_.string() + ".damaged-1";
     RunInChild([&] {
         std::optional<ReadOnlyFolder> read_only(std::in_place, folder_.Path());
         SqliteStore store(file_);
-        EXPECT_EQ(store.ReadAll(), (PrefValues{{"COIN", 5}}));
+        EXPECT_TRUE(store.ReadAll().empty());
         EXPECT_FALSE(store.Write({{"COIN", 6}}));
+        EXPECT_EQ(store.SetAsideAs(), aside) << "where it goes, for the player to hear at once";
+        EXPECT_TRUE(Contents(file_) == damaged) << "left as it was";
         read_only.reset();
         EXPECT_TRUE(store.Write({{"COIN", 7}}));
+        EXPECT_EQ(store.SetAsideAs(), aside);
     });
+    EXPECT_EQ(Contents(aside), damaged);
     EXPECT_EQ(Stored(), (PrefValues{{"COIN", 7}}));
 }
 

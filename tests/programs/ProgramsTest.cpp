@@ -15,6 +15,9 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
+// Before a program: no file of it can take another byte, as on a full disk that root cannot get past either.
+constexpr char kFullDisk[] = "trap '' XFSZ; ulimit -f 0; ";
+
 class Programs : public testing::Test {
 protected:
     Programs() {
@@ -71,16 +74,22 @@ TEST_F(Programs, NameWhatIsWrongInOneLine) {
 }
 
 TEST_F(Programs, DamagedStoresAreReportedAndKept) {
-    fs::create_directory("data");
-    for (const char* store : {"preferences.db", "server.db"}) {
-        std::ofstream(fs::path("data") / store) << "scribbled over";
+    // On a full disk the fresh files cannot be written either: the player hears of the damage, then of that.
+    for (const char* before : {"", kFullDisk}) {
+        SCOPED_TRACE(before);
+        fs::remove_all("data");
+        fs::create_directory("data");
+        for (const char* store : {"preferences.db", "server.db"}) {
+            std::ofstream(fs::path("data") / store) << "scribbled over";
+        }
+        const std::string answers = Drive("--data data", "screen\nwait 12\nscreen\n", before);
+        EXPECT_THAT(answers, testing::ContainsRegex(R"("text":"The saved game was damaged. It is kept as )"
+                                                    R"(preferences.db.damaged-1 and server.db.damaged-1.",)"
+                                                    R"("rect":\[[0-9,]+\],"clipped":false)"));
+        EXPECT_EQ(Shell("cat data/preferences.db.damaged-1 data/server.db.damaged-1").output,
+                  "scribbled overscribbled over");
+        EXPECT_EQ(answers.find(R"("text":"Cannot save)") != std::string::npos, *before != '\0') << answers;
     }
-    const std::string answers = Drive("--data data", "screen\n");
-    EXPECT_THAT(answers, testing::ContainsRegex(R"("text":"The saved game was damaged. It is kept as )"
-                                                R"(preferences.db.damaged-1 and server.db.damaged-1.",)"
-                                                R"("rect":\[[0-9,]+\],"clipped":false)"));
-    EXPECT_EQ(Shell("cat data/preferences.db.damaged-1 data/server.db.damaged-1").output,
-              "scribbled overscribbled over");
     EXPECT_THAT(Drive("--data data", "screen\n"), testing::Not(HasSubstr("damaged")));
 }
 
@@ -90,7 +99,7 @@ TEST_F(Programs, StoresThatCannotBeWrittenAreReportedAndTheGameGoesOn) {
     fs::create_directories("link");
     fs::create_symlink("disk/server.db", "link/server.db");
     Drive("--data full", "wait 2\ntap title.start\nwait 3\n");
-    const std::pair<const char*, const char*> kRefusals[] = {{"link", ""}, {"full", "trap '' XFSZ; ulimit -f 0; "}};
+    const std::pair<const char*, const char*> kRefusals[] = {{"link", ""}, {"full", kFullDisk}};
     for (const auto& [data, before] : kRefusals) {
         const std::string answers =
             Drive(std::string("--data ") + data, "wait 2\nscreen\ntap title.start\nwait 3\nscreen\n", before);

@@ -26,18 +26,21 @@ protected:
 TEST_F(Disk, KeepsWhatItTakesInMemoryUntilTheDiskTakesItToo) {
     const std::string ann = SignIn("ann").session_key;
     server_.reset();
-    for (const bool full : {true, false}) {
-        SCOPED_TRACE(full ? "full" : "read-only");
+    enum class Refusal { kFull, kReadOnly, kFillsDuringPlay };
+    const std::pair<Refusal, const char*> kRefusals[] = {
+        {Refusal::kFull, "bob"}, {Refusal::kReadOnly, "cy"}, {Refusal::kFillsDuringPlay, "dee"}};
+    for (const auto& [refusal, newcomer] : kRefusals) {
+        SCOPED_TRACE(newcomer);
         RunInChild([&] {
             std::optional<std::variant<FullDisk, ReadOnlyFolder>> bad;
-            if (full) {
-                bad.emplace(std::in_place_type<FullDisk>);
-            } else {
+            if (refusal == Refusal::kFillsDuringPlay) Restart();
+            if (refusal == Refusal::kReadOnly) {
                 bad.emplace(std::in_place_type<ReadOnlyFolder>, options_.data_folder);
+            } else {
+                bad.emplace(std::in_place_type<FullDisk>);
             }
-            Restart();
+            if (refusal != Refusal::kFillsDuringPlay) Restart();
             EXPECT_EQ(SignIn("ann").session_key, ann) << "what the file held";
-            const std::string newcomer = full ? "bob" : "cy";
             const std::string key = SignIn(newcomer).session_key;
             EXPECT_TRUE(IsWaiting()) << "the disk has refused a write by now";
 
@@ -50,6 +53,23 @@ TEST_F(Disk, KeepsWhatItTakesInMemoryUntilTheDiskTakesItToo) {
             EXPECT_EQ(SignIn("ann").session_key, ann);
         });
     }
+}
+
+TEST_F(Disk, ReadsTheLogThatAKillLeftInAReadOnlyFolder) {
+    const std::string ann = SignIn("ann").session_key;
+    // A kill leaves the log and its shared memory beside the file, which only closing empties.
+    const fs::path copy = options_.data_folder / "copy";
+    const char* const kParts[] = {"", "-wal", "-shm"};
+    for (const char* part : kParts) fs::copy_file(file_.string() + part, copy.string() + part);
+    server_.reset();
+    for (const char* part : kParts) fs::rename(copy.string() + part, file_.string() + part);
+    RunInChild([&] {
+        const ReadOnlyFolder read_only(options_.data_folder);
+        Restart();
+        EXPECT_EQ(SignIn("ann").session_key, ann);
+        EXPECT_TRUE(IsWaiting());
+        server_.reset();
+    });
 }
 
 TEST_F(Disk, SetsADamagedDatabaseAsideAndStartsAfresh) {
@@ -70,6 +90,31 @@ TEST_F(Disk, SetsADamagedDatabaseAsideAndStartsAfresh) {
         EXPECT_NE(SignIn("ann").session_key, ann) << "a fresh start";
         server_.reset();
     }
+}
+
+TEST_F(Disk, KeepsADamagedDatabaseInAReadOnlyFolderUntilItCanBeSetAside) {
+    server_.reset();
+    const std::string damaged = "not a database, though long enough to have been one";
+    std::ofstream(file_) << damaged;
+    const fs::path aside = file_.string() + ".damaged-1";
+    RunInChild([&] {
+        std::optional<ReadOnlyFolder> read_only(std::in_place, options_.data_folder);
+        Restart();
+        EXPECT_EQ(server_->game_server().database().SetAsideAs(), aside) << "where it goes, for the player to hear";
+        const std::string key = SignIn("ann").session_key;
+        EXPECT_TRUE(IsWaiting());
+        EXPECT_TRUE(Contents(file_) == damaged) << "left as it was";
+
+        read_only.reset();
+        EXPECT_EQ(SignIn("ann").session_key, key);
+        EXPECT_FALSE(IsWaiting());
+        server_.reset();
+        Restart();
+        EXPECT_FALSE(server_->game_server().database().SetAsideAs()) << "the fresh file is sound";
+        EXPECT_EQ(SignIn("ann").session_key, key);
+        server_.reset();
+    });
+    EXPECT_TRUE(Contents(aside) == damaged);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 # Compiler settings shared by every target.
 
 option(BRAKKO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(BRAKKO_SANITIZE_THREADS "Build with ThreadSanitizer" OFF)
 # Players' builds (the preset "play") turn this off: they need no test libraries, and a warning that a newer compiler
 # finds must not stop them.
 option(BRAKKO_DEVELOPER "Treat warnings as errors, and build the tests and benchmarks" ON)
@@ -19,7 +20,7 @@ if(BRAKKO_DEVELOPER)
 endif()
 
 # Once it optimises, GCC 12 also imagines overruns inside std::string. The sanitizers look for real ones.
-if(BRAKKO_SANITIZE OR NOT CMAKE_BUILD_TYPE STREQUAL Debug)
+if(BRAKKO_SANITIZE OR BRAKKO_SANITIZE_THREADS OR NOT CMAKE_BUILD_TYPE STREQUAL Debug)
     add_compile_options(-Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
 endif()
 
@@ -27,6 +28,11 @@ if(BRAKKO_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
                         -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS -Wno-maybe-uninitialized)
     add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(BRAKKO_SANITIZE_THREADS)
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
 endif()
 
 find_program(CCACHE ccache)

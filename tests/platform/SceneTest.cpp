@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Harness.h"
+#include "platform/Arrangement.h"
 #include "platform/Physics.h"
 #include "platform/Templates.h"
 
@@ -91,6 +92,18 @@ TEST(Scene, DestructionWaitsForTheFrameEndAndLeavesHandlesEmpty) {
     bound();
     EXPECT_FALSE(child);
     EXPECT_EQ(calls, 1);
+}
+
+TEST(Scene, AnArrangementMovesItsNodesButNotTheirDepthAndSkipsTheGone) {
+    Node& stays = Scene::Root().Child("stays");
+    Node& goes = Scene::Root().Child("goes");
+    stays.position = {5, 5, 3};
+    Arrangement aside;
+    aside.Put(stays, {-30, -35}).Put(goes, {30, -35});
+    goes.DestroyNow();
+    RunFrames(1);
+    aside.Apply();
+    EXPECT_EQ(stays.position, (Vec3{-30, -35, 3}));
 }
 
 TEST(Scene, AnObjectMayDestroyItselfOrItsParentInItsOwnHandler) {

@@ -96,7 +96,7 @@ TEST(Ranking, ListsANameWithControlCharactersFromTheRealServer) {
     Game game = AtMainMenu({.driver = {.account = "bob:Bob", .server = program.url}});
     Press(game, kPageButton);
     EXPECT_EQ(TakePopups(game), "");
-    EXPECT_THAT(TextsOf(game, "ranked player"), ElementsAre("Ann[0m권", "Bob"));
+    EXPECT_THAT(TextsOf(game, "ranked player"), ElementsAre("Ann\ufffd\ufffd[0m\ufffd권", "Bob"));
 }
 
 TEST(Ranking, TheOwnTierGoesByRankThenByPercent) {

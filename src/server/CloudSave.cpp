@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include "server/Action.h"
 
 namespace server {
@@ -17,22 +15,6 @@ constexpr std::string_view kRecordKeys[] = {
     "nn", "ci",   "si",   "hi",   "pi",   "pu", "s3", "s5", "s7", "s9", "s10", "s11", "s12", "c1", "c2", "c3", "c4",
     "c5", "cc11", "cc12", "cc13", "cc15", "i1", "i2", "i3", "i4", "i5", "i6",  "p1",  "p2",  "p3", "p4", "p5", "p6",
     "p8", "a1",   "a2",   "a4",   "q1",   "q2", "q3", "q4", "q5", "q6", "g1",  "r1",  "r2",  "r3", "pr"};
-
-// Records saved before control characters were escaped hold them raw. The rest of a record is only braces,
-// quotes, colons, commas and blanks, so these can only stand inside a text, where escaped they mean what was sent.
-std::string WithControlsEscaped(std::string_view json) {
-    std::string escaped;
-    for (const char c : json) {
-        const auto code = static_cast<unsigned char>(c);
-        escaped += code < ' ' ? fmt::format("\\u{:04x}", code) : std::string(1, c);
-    }
-    return escaped;
-}
-
-wire::RequestObject StoredRecord(const std::string& json) {
-    if (auto record = wire::RequestObject::Parse(json)) return std::move(*record);
-    return wire::RequestObject::Parse(WithControlsEscaped(json)).value();
-}
 
 Reply Save(const Call& call) {
     wire::RequestObject record;
@@ -59,7 +41,7 @@ Feature CloudSaveFeature() { return {kSchema, {{"brakko_cloud_save_v2", Save}, {
 bool AddCloudRecord(const Call& call, Reply& reply) {
     const auto row = call.database.First("SELECT record FROM cloud_saves WHERE account = ?", {call.account});
     if (!row) return false;
-    const wire::RequestObject record = StoredRecord(row->Text(0));
+    const wire::RequestObject record = wire::RequestObject::Parse(row->Text(0)).value();
     for (const auto& [key, value] : record.Members()) reply.result.Add(key, value);
     return true;
 }

@@ -17,12 +17,27 @@ std::string Quoted(const std::string& text) { return Tree(text).dump(-1, ' ', fa
 // Done as a value is added, before the checksum sees it, so that the checksum covers the text that is sent.
 std::string WellFormed(const std::string& text) { return Tree::parse(Quoted(text)).get<std::string>(); }
 
+// Nested values are dropped while parsing: copying a deep one would exhaust the stack.
+Tree ParsedFlat(std::string_view json) {
+    const auto keep_flat = [](int depth, Tree::parse_event_t, Tree&) { return depth <= 1; };
+    return Tree::parse(json, keep_flat, /*allow_exceptions=*/false);
+}
+
+// Older versions wrote most control characters raw. Between the texts they wrote only braces, quotes, colons, commas
+// and blanks, so such a character stood inside a text, where escaped it reads as what was meant.
+std::string WithControlsEscaped(std::string_view json) {
+    std::string escaped;
+    for (const char& c : json) {
+        escaped += static_cast<unsigned char>(c) < ' ' ? "\\u00" + ToHex({&c, 1}) : std::string(1, c);
+    }
+    return escaped;
+}
+
 }  // namespace
 
 std::optional<RequestObject> RequestObject::Parse(std::string_view json) {
-    // Nested values are dropped while parsing: copying a deep one would exhaust the stack.
-    const auto keep_flat = [](int depth, Tree::parse_event_t, Tree&) { return depth <= 1; };
-    const Tree parsed = Tree::parse(json, keep_flat, /*allow_exceptions=*/false);
+    Tree parsed = ParsedFlat(json);
+    if (parsed.is_discarded()) parsed = ParsedFlat(WithControlsEscaped(json));
     if (!parsed.is_object()) return std::nullopt;
 
     RequestObject request;

@@ -81,7 +81,9 @@ TEST(RequestObject, WritesTextsAsTheJsonLibraryDoesAndReadsThemBackAlike) {
 
 TEST(RequestObject, ParsesOnlyFlatObjectsOfTexts) {
     const std::string deep = R"({"a":)" + std::string(100'000, '[') + std::string(100'000, ']') + R"(, "b":"c"})";
-    for (const std::string& json : {""s, "[]"s, R"({"a":1})"s, R"({"a":{"b":"c"}})"s, R"({"a":"b")"s, deep}) {
+    const std::string raw_between = "{\"a\":\"b\",\x01\"c\":\"d\"}";
+    for (const std::string& json :
+         {""s, "[]"s, R"({"a":1})"s, R"({"a":{"b":"c"}})"s, R"({"a":"b")"s, deep, raw_between}) {
         EXPECT_FALSE(RequestObject::Parse(json)) << json.substr(0, 20);
     }
 }

@@ -15,7 +15,11 @@ using Tree = nlohmann::ordered_json;
 std::string Quoted(const std::string& text) { return Tree(text).dump(-1, ' ', false, Tree::error_handler_t::replace); }
 
 // Done as a value is added, before the checksum sees it, so that the checksum covers the text that is sent.
-std::string WellFormed(const std::string& text) { return Tree::parse(Quoted(text)).get<std::string>(); }
+// ASCII, the usual case, needs no look: a reply adds a value for every cell of its rows.
+std::string WellFormed(std::string text) {
+    if (std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return text;
+    return Tree::parse(Quoted(text)).get<std::string>();
+}
 
 // Nested values are dropped while parsing: copying a deep one would exhaust the stack.
 Tree ParsedFlat(std::string_view json) {
@@ -49,7 +53,7 @@ std::optional<RequestObject> RequestObject::Parse(std::string_view json) {
 }
 
 void RequestObject::Add(std::string_view key, std::string value) {
-    value = WellFormed(value);
+    value = WellFormed(std::move(value));
     const auto member = std::ranges::find(members_, key, &Member::first);
     if (member == members_.end()) {
         members_.emplace_back(key, std::move(value));

@@ -76,6 +76,11 @@ Standing DrawOpponent(const Call& call, const Board& ladder, const Standing& own
     return neighbours.at(random() % neighbours.size());
 }
 
+bool HasOpenChallenge(const Call& call) {
+    return call.database.First("SELECT 1 FROM contenders WHERE account = ? AND in_challenge", {call.account})
+        .has_value();
+}
+
 Reply Score(const Call& call, bool won) {
     const double points = EnrolInLadder(call).merit + (won ? kPointsForWin : kPointsForLoss);
     Board(call, Board::kLadder).SetOwnMerit(std::max(points, 0.0));
@@ -86,7 +91,7 @@ Reply Score(const Call& call, bool won) {
 
 Reply Challenge(const Call& call) {
     const Standing own = EnrolInLadder(call);
-    if (call.database.First("SELECT 1 FROM contenders WHERE account = ? AND in_challenge", {call.account})) {
+    if (HasOpenChallenge(call)) {
         Reply reply = Score(call, false);
         reply.result.Add("ae", 1);
         return reply;
@@ -99,11 +104,12 @@ Reply Challenge(const Call& call) {
     return reply;
 }
 
-// A random live match is confirmed too, and had no challenge.
+// Only the open challenge is scored, and that once: a repeated or forged confirm would raise the points at will.
+// A live random match has no challenge, so it leaves the ladder as it is: nothing here can tell it took place.
 Reply Confirm(const Call& call) {
     const int died = call.Int("dp");
     if (died != kCallerDied && died != kOpponentDied) throw kMalformed;
-    return Score(call, died == kOpponentDied);
+    return HasOpenChallenge(call) ? Score(call, died == kOpponentDied) : LadderReply(call);
 }
 
 }  // namespace

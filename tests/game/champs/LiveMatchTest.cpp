@@ -251,7 +251,7 @@ TEST_F(Live, AMatchDecidedDuringTheWaitOrTheCountdownNeverStarts) {
         game_.Click("end.retry");
     }
     EXPECT_EQ(Profile().TOTAL_CHAMPS_REAL_WIN(), 2);
-    EXPECT_EQ(Profile().CHAMPS_LADDER_POINT(), 1550);
+    EXPECT_EQ(Profile().CHAMPS_LADDER_POINT(), 1500) << "a live match has no challenge to count against";
 }
 
 TEST_F(Live, WatchdogsEndALoneWaitASilentMeetingAndASilentMatch) {

@@ -63,7 +63,8 @@ public:
         PlayUntil(game, [] { return !Verdict().empty(); });
         const bool won = Verdict() == "win";
         EXPECT_EQ(Wins(), won);
-        EXPECT_EQ(Profile().CHAMPS_LADDER_POINT(), kind_ == kFriendly ? 1500 : won ? 1525 : 1488);
+        // Only an AI match is challenged on the server, and only a challenge moves the ladder.
+        EXPECT_EQ(Profile().CHAMPS_LADDER_POINT(), 1500);
         EXPECT_EQ(TakePopups(game), "");
         return Verdict();
     }

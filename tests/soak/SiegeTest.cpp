@@ -29,7 +29,7 @@ using Account = GameSpeech::Account;
 constexpr int kRequests = 20'000;
 constexpr int kDatagrams = 20'000;
 constexpr int kAttackers = 8;  // threads, each from a loopback address of its own
-constexpr int kDawdlers = 2;   // slow connections, all from one address
+constexpr int kDawdlers = 64;  // slow connections, all from one address
 constexpr int kBystanders = 3;
 constexpr std::chrono::milliseconds kPatience{15'000};
 // An attacker stops sending when its answer is later than this, which is long for a request that is whole.

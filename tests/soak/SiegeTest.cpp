@@ -226,8 +226,9 @@ TEST_F(Siege, LeavesTheServerWholeAndEveryoneElseAsTheyWere) {
     EXPECT_EQ(BystandersRows(), rows_before);
 
     const long memory_after = ResidentKiB(program_.Id());
-    fmt::print("{} requests in {:.1f} s, {:.0f} a second, beside {} slow connections; {} datagrams\n", requests,
-               took.count(), requests / took.count(), dawdlers.opened.load(), kDatagrams);
+    fmt::print(
+        "{} requests in {:.1f} s, {:.0f} a second, beside {} slow connections ({} opened in all); {} datagrams\n",
+        requests, took.count(), requests / took.count(), kDawdlers, dawdlers.opened.load(), kDatagrams);
     fmt::print("a start check then took {:.1f} ms; the server's memory was {} KiB before and {} KiB after\n",
                waited.count(), memory_before, memory_after);
 }

@@ -180,7 +180,6 @@ bool TwoGamesMeet(const wire::RoomAddress& relay, Clock::duration patience) {
     wire::RoomSocket master({"127.0.0.2", 0}, 1, 1), joiner({"127.0.0.3", 0}, 1, 1);
     const std::pair<wire::RoomSocket*, wire::RoomSocket::Peer> games[] = {{&master, master.Connect(relay)},
                                                                           {&joiner, joiner.Connect(relay)}};
-    std::vector<Packet> heard;
     for (const auto deadline = Clock::now() + patience; Clock::now() < deadline;) {
         for (const auto& [socket, peer] : games) {
             const auto event = socket->NextEvent(1ms);

@@ -8,9 +8,12 @@
 namespace server {
 namespace {
 
+using namespace std::chrono_literals;
+
 // The largest request, a cloud save, is about a quarter of this.
 constexpr size_t kMaxRequestBytes = 16 * 1024;
-constexpr size_t kWorkers = 4;
+// A game's request line and headers take a few hundred bytes.
+constexpr size_t kMaxHeadBytes = 8 * 1024;
 constexpr int kBadRequest = 400;
 constexpr int kPayloadTooLarge = 413;
 
@@ -38,42 +41,41 @@ httplib::Server::HandlerWithContentReader FormHandler(std::function<std::string(
 
 }  // namespace
 
-HttpServer::HttpServer(ServerOptions options, const std::string& host, int port)
-    : game_server_(std::move(options)), http_(std::make_unique<httplib::Server>()) {
-    http_->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
-    // An idle connection would hold a worker, and hold up the shutdown.
-    http_->set_keep_alive_max_count(1);
-    http_->set_tcp_nodelay(true);
-    AddRoutes();
-    url_ = fmt::format("http://{}:{}", host, Bind(host, port));
+// The library's routing, for connections that we take and bound ourselves.
+class HttpRoutes : public httplib::Server {
+public:
+    explicit HttpRoutes(GameServer& game_server) {
+        Post(Literally(game_server.options().action_path), FormHandler([&game_server](const httplib::Params& form) {
+                 const auto field = form.find(wire::kRequestField);
+                 return game_server.Answer(field == form.end() ? "" : field->second);
+             }));
+        Post(Literally(std::string("/") + wire::kServerTimeScript),
+             FormHandler([&game_server](const httplib::Params&) { return game_server.TimeText(); }));
+    }
 
-    listener_ = std::jthread([this] { http_->listen_after_bind(); });
-    // Stopping does nothing before the listener runs.
-    while (!http_->is_running()) std::this_thread::yield();
-}
+    void Serve(httplib::Stream& stream) {
+        bool closed = false;
+        process_request(stream, /*close_connection=*/true, closed, nullptr);
+    }
+};
 
-HttpServer::~HttpServer() { http_->stop(); }
+const Connections::Bounds HttpServer::kBounds = {
+    // A game's request takes well under a second, even on a poor line.
+    .reading = 10s,
+    .writing = 10s,
+    // With room for the read that finds a body too large.
+    .most_bytes = kMaxHeadBytes + 2 * kMaxRequestBytes,
+    // A game makes one request at a time, and a few games may share an address.
+    .per_address = 16,
+    .in_all = 128,
+};
 
-void HttpServer::AddRoutes() {
-    http_->Post(Literally(game_server_.options().action_path), FormHandler([this](const httplib::Params& form) {
-                    const auto field = form.find(wire::kRequestField);
-                    return game_server_.Answer(field == form.end() ? "" : field->second);
-                }));
-    http_->Post(Literally(std::string("/") + wire::kServerTimeScript),
-                FormHandler([this](const httplib::Params&) { return game_server_.TimeText(); }));
-}
+HttpServer::HttpServer(ServerOptions options, const std::string& host, int port, const Connections::Bounds& bounds)
+    : game_server_(std::move(options)),
+      routes_(std::make_unique<HttpRoutes>(game_server_)),
+      connections_(host, port, bounds, [this](httplib::Stream& stream) { routes_->Serve(stream); }),
+      url_(fmt::format("http://{}:{}", host, connections_.port())) {}
 
-int HttpServer::Bind(const std::string& host, int port) {
-    // The library's default would let a second server share the port unnoticed.
-    http_->set_socket_options([](socket_t socket) {
-        const int yes = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    });
-    const int bound = port == kAnyFreePort              ? http_->bind_to_any_port(host)
-                      : http_->bind_to_port(host, port) ? port
-                                                        : -1;
-    if (bound < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", host, port));
-    return bound;
-}
+HttpServer::~HttpServer() = default;
 
 }  // namespace server

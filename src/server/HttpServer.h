@@ -2,37 +2,34 @@
 
 #include <memory>
 #include <string>
-#include <thread>
 
+#include "server/Connections.h"
 #include "server/GameServer.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace server {
+
+class HttpRoutes;
 
 // A game server behind HTTP. It serves on threads of its own for as long as it lives.
 class HttpServer {
 public:
     static constexpr char kLoopback[] = "127.0.0.1";
     static constexpr int kAnyFreePort = 0;
+    static const Connections::Bounds kBounds;
 
-    // Throws when the server cannot start or the port cannot be had.
-    explicit HttpServer(ServerOptions options, const std::string& host = kLoopback, int port = kAnyFreePort);
+    // Throws when the server cannot start or the port cannot be had. It listens before it returns.
+    explicit HttpServer(ServerOptions options, const std::string& host = kLoopback, int port = kAnyFreePort,
+                        const Connections::Bounds& bounds = kBounds);
     ~HttpServer();
 
     // The base address to configure games with.
     const std::string& url() const { return url_; }
 
 private:
-    void AddRoutes();
-    int Bind(const std::string& host, int port);
-
     GameServer game_server_;
-    std::unique_ptr<httplib::Server> http_;
+    std::unique_ptr<HttpRoutes> routes_;
+    Connections connections_;  // after what it serves with
     std::string url_;
-    std::jthread listener_;
 };
 
 }  // namespace server

@@ -31,6 +31,7 @@ void Lobby::Receive(Peer peer, std::string_view bytes) {
 }
 
 void Lobby::Remove(Peer peer) {
+    strangers_.erase(peer);
     const auto known = players_.find(peer);
     if (known == players_.end()) return;
     if (Room* room = known->second.room) {
@@ -41,10 +42,21 @@ void Lobby::Remove(Peer peer) {
     players_.erase(known);
 }
 
+// Silent peers would otherwise hold their places for as long as they answer the library's pings.
+void Lobby::SendAwayStrangers() {
+    const uint32_t now = wire::Milliseconds();
+    std::erase_if(strangers_, [&](const auto& stranger) {
+        const bool is_late = now - stranger.second >= kMostMsBeforeHello;
+        if (is_late) socket_.Drop(stranger.first);
+        return is_late;
+    });
+}
+
 void Lobby::Greet(Peer peer, const Packet& packet) {
     const auto* application = wire::ValueAt<std::string>(packet.values, 0);
     const auto* version = wire::ValueAt<std::string>(packet.values, 1);
     if (packet.kind != Kind::kHello || !application || !version) return;
+    strangers_.erase(peer);
     if (std::ssize(players_) >= most_players_) {
         Tell(peer, {Kind::kFull});
         socket_.Disconnect(peer);

@@ -18,8 +18,13 @@ public:
 
     Lobby(wire::RoomSocket& socket, int most_players) : socket_(socket), most_players_(most_players) {}
 
+    // A peer has this long after connecting to say hello, or is dropped.
+    static constexpr uint32_t kMostMsBeforeHello = 3000;
+
+    void Arrive(Peer peer) { strangers_[peer] = wire::Milliseconds(); }
     void Receive(Peer peer, std::string_view bytes);
     void Remove(Peer peer);
+    void SendAwayStrangers();
 
 private:
     using Packet = wire::RoomPacket;
@@ -58,6 +63,7 @@ private:
     wire::RoomSocket& socket_;
     const int most_players_;
     std::map<Peer, Player> players_;
+    std::map<Peer, uint32_t> strangers_;  // connected at, for those that have not said hello
     std::list<Room> rooms_;
 };
 

@@ -15,6 +15,8 @@ struct PortUnavailable : std::runtime_error {
 class Relay {
 public:
     static constexpr int kMostPlayers = 256;
+    // Two games on one machine, each with a connection that is still saying goodbye.
+    static constexpr int kMostPerAddress = 4;
 
     // Port 0 takes any free one. Throws PortUnavailable.
     explicit Relay(const wire::RoomAddress& address, int most_players = kMostPlayers);

@@ -59,12 +59,19 @@ bool EqualInConstantTime(std::string_view a, std::string_view b) {
     return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
-// NULL leaves the stored value as it is.
+// The longest start of a UTF-8 text within `most` bytes that ends between two characters.
+std::string CutBetweenCharacters(const std::string& text, size_t most) {
+    if (text.size() <= most) return text;
+    size_t end = most;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80) --end;  // inside a character
+    return text.substr(0, end);
+}
+
+// NULL leaves the stored value as it is. A longer name is kept cut: refused, it would keep its player out for good,
+// since every request carries it until one is answered.
 Database::Value Nickname(const Call& call) {
     const std::string* nickname = call.request.Find("nn");
-    if (!nickname) return nullptr;
-    if (nickname->size() > kMaxNameBytes) throw kMalformed;
-    return *nickname;
+    return nickname ? Database::Value(CutBetweenCharacters(*nickname, kMaxNameBytes)) : nullptr;
 }
 
 Database::Value Look(const Call& call, std::string_view key) {

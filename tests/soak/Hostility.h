@@ -10,9 +10,9 @@
 class Hostility {
 public:
     struct Targets {
-        GameSpeech::Account attacker;  // signed in, with an open challenge
-        std::string replayed;          // one of the attacker's confirms, to post again and again
-        std::string bystander_uid;     // someone else's, which the attacker has learned but not the key
+        GameSpeech::Account attacker;  // signed in
+        std::string replayed;          // a confirm that has scored the attacker's challenge, to post again and again
+        std::string bystander_uid;     // someone else's, which the attacker has learned, without its session key
     };
 
     Hostility(const GameSpeech& speech, Targets targets, uint32_t seed)

@@ -180,7 +180,6 @@ bool TwoGamesMeet(const wire::RoomAddress& relay, Clock::duration patience) {
     wire::RoomSocket master({"127.0.0.2", 0}, 1, 1), joiner({"127.0.0.3", 0}, 1, 1);
     const std::pair<wire::RoomSocket*, wire::RoomSocket::Peer> games[] = {{&master, master.Connect(relay)},
                                                                           {&joiner, joiner.Connect(relay)}};
-    std::vector<Packet> heard;
     for (const auto deadline = Clock::now() + patience; Clock::now() < deadline;) {
         for (const auto& [socket, peer] : games) {
             const auto event = socket->NextEvent(1ms);
@@ -226,8 +225,9 @@ TEST_F(Siege, LeavesTheServerWholeAndEveryoneElseAsTheyWere) {
     EXPECT_EQ(BystandersRows(), rows_before);
 
     const long memory_after = ResidentKiB(program_.Id());
-    fmt::print("{} requests in {:.1f} s, {:.0f} a second, beside {} slow connections; {} datagrams\n", requests,
-               took.count(), requests / took.count(), dawdlers.opened.load(), kDatagrams);
+    fmt::print(
+        "{} requests in {:.1f} s, {:.0f} a second, beside {} slow connections ({} opened in all); {} datagrams\n",
+        requests, took.count(), requests / took.count(), kDawdlers, dawdlers.opened.load(), kDatagrams);
     fmt::print("a start check then took {:.1f} ms; the server's memory was {} KiB before and {} KiB after\n",
                waited.count(), memory_before, memory_after);
 }

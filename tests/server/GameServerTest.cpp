@@ -138,7 +138,7 @@ TEST_F(Server, RefusesForgedRequestsAndChangesNothing) {
         {Signed({""}, kStartCheck), "WRONG_ACCOUNT"},
         {Signed({"GUEST_ID"}, kStartCheck), "WRONG_ACCOUNT"},
         {Signed({"GUEST_ID_P"}, kStartCheck), "WRONG_ACCOUNT"},
-        {Signed({"new"}, kStartCheck, {{"nn", std::string(300, 'n')}}), "MALFORMED_REQUEST"},
+        {Signed({std::string(300, 'u')}, kStartCheck), "WRONG_ACCOUNT"},
         {Signed(ann, kSave, {{"nn", "Renamed"}, {"c1", "1"}}), "MALFORMED_REQUEST"},
         {Signed(ann, kSave, bad_look), "MALFORMED_REQUEST"},
         {Signed(ann, "drop_everything"), "UNKNOWN_ACTION"},

@@ -1,14 +1,22 @@
 #!/usr/bin/env bash
-# Builds everything and runs the tests. Usage: ./test.sh [--sanitize] [options of ctest, such as -R Punch]
+# Builds everything and runs the tests. Usage: ./test.sh [--sanitize | --threads] [options of ctest, such as -R Punch]
+# --threads builds only the test programs and runs the tests of what has threads of its own (the HTTP server and
+# client, the relay and the game's link to it, the mixer), under ThreadSanitizer.
 set -euo pipefail
 source "$(dirname "$0")/tools/build.sh"
 
 preset=release
+targets=(all)
 if [[ ${1-} == --sanitize ]]; then
     preset=sanitize
     shift
+elif [[ ${1-} == --threads ]]; then
+    preset=threads
+    targets=(test-server test-desktop test-game)
+    shift
+    set -- -R '^(server\.|desktop\.(MixerTest|HttpTest)\.|game\.(RelayClient|TwoGames|AKilledGame|CloudSave|ServerClient)\.)' "$@"
 fi
 
 install_missing "${game_packages[@]}" "${test_packages[@]}"
-build "$preset" all
+build "$preset" "${targets[@]}"
 ctest --test-dir "$(build_folder "$preset")" --parallel "$(nproc)" --output-on-failure --no-tests=error "$@"

@@ -1,6 +1,7 @@
 # Compiler settings shared by every target.
 
 option(BRAKKO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(BRAKKO_SANITIZE_THREADS "Build with ThreadSanitizer" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -13,7 +14,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -ffp-contract=off)
 
 # Once it optimises, GCC 12 also imagines overruns inside std::string. The sanitizers look for real ones.
-if(BRAKKO_SANITIZE OR NOT CMAKE_BUILD_TYPE STREQUAL Debug)
+if(BRAKKO_SANITIZE OR BRAKKO_SANITIZE_THREADS OR NOT CMAKE_BUILD_TYPE STREQUAL Debug)
     add_compile_options(-Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
 endif()
 
@@ -21,6 +22,11 @@ if(BRAKKO_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
                         -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS -Wno-maybe-uninitialized)
     add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(BRAKKO_SANITIZE_THREADS)
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
 endif()
 
 find_program(CCACHE ccache)

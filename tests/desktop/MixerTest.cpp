@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include "desktop/Mixer.h"
 #include "desktop/Speaker.h"
@@ -76,7 +77,14 @@ TEST_F(MixerTest, ASpeakerPlaysOnlyWhereThereIsADevice) {
     for (const auto& [driver, plays] : {std::pair{"no-such-driver", false}, {"dummy", true}}) {
         setenv("SDL_AUDIODRIVER", driver, 1);
         Speaker speaker;
-        EXPECT_EQ(speaker.IsPlaying(speaker.Play(Wav(driver, {1, 2, 3}), 1, true)), plays) << driver;
+        const auto music = speaker.Play(Wav(driver, {1, 2, 3}), 1, true);
+        // Some buffers' time, in which the device's thread mixes while voices come and go.
+        const auto punch = Wav("punch", {1000, -1000});
+        for (int i = 0; i < 20; ++i) {
+            speaker.Stop(speaker.Play(punch, 1, false));
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_EQ(speaker.IsPlaying(music), plays) << driver;
     }
 }
 

@@ -221,6 +221,8 @@ TEST_F(Siege, LeavesTheServerWholeAndEveryoneElseAsTheyWere) {
     const nlohmann::json page =
         Ask(bystanders_[2], "brakko_ranking_get_v4", {{"type", "1"}, {"t", "1"}, {"l", "50"}, {"nr", "0"}});
     EXPECT_EQ(page["RESULT"], "true");
+    // Posted again and again from eight connections at once, the confirm scored its challenge only once.
+    EXPECT_EQ(Ask(attacker_, kConfirm, {{"dp", "2"}})["s"], "1525");
     EXPECT_EQ(server::Database(program_.Data() / "server.db").First("PRAGMA integrity_check")->Text(0), "ok");
     EXPECT_EQ(BystandersRows(), rows_before);
 

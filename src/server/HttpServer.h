@@ -24,6 +24,7 @@ public:
 
     // The base address to configure games with.
     const std::string& url() const { return url_; }
+    GameServer& game_server() { return game_server_; }
 
 private:
     GameServer game_server_;

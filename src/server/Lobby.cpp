@@ -62,7 +62,9 @@ void Lobby::Greet(Peer peer, const Packet& packet) {
         socket_.Disconnect(peer);
         return;
     }
-    players_[peer] = {peer, {*application, *version}};
+    // Older games send no account.
+    const auto* account_hash = wire::ValueAt<std::string>(packet.values, 2);
+    players_[peer] = {peer, {*application, *version}, account_hash ? *account_hash : ""};
     Tell(peer, {Kind::kWelcome, {Now()}});
 }
 
@@ -110,6 +112,11 @@ void Lobby::Seat(Player& player, Room& room) {
     room.players.push_back(&player);
     Tell(player.peer, {Kind::kJoined, {player.id, room.players.front()->id}});
     for (const Packet& call : room.kept_calls) Tell(player.peer, call);
+    if (room.name.empty() && room.players.size() == 2 && open_live_match_) {
+        for (const Player* seated : room.players) {
+            if (!seated->account_hash.empty()) open_live_match_(seated->account_hash);
+        }
+    }
 }
 
 void Lobby::RelayCall(const Player& sender, Packet packet) {

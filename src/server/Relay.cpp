@@ -14,10 +14,10 @@ constexpr int kSpareConnections = 16;
 
 }  // namespace
 
-Relay::Relay(const wire::RoomAddress& address, int most_players)
+Relay::Relay(const wire::RoomAddress& address, int most_players, Lobby::LiveMatchOpener open_live_match)
     : socket_(address, most_players + kSpareConnections, kMostPerAddress),
       address_(address),
-      lobby_(socket_, most_players) {
+      lobby_(socket_, most_players, std::move(open_live_match)) {
     if (!socket_.IsOpen()) throw PortUnavailable("cannot listen for rooms on " + address.ToString());
     address_.port = socket_.Port();
     worker_ = std::jthread([this](std::stop_token stop) { Run(stop); });

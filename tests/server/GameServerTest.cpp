@@ -88,6 +88,16 @@ TEST_F(Server, GivesBackTextsWithControlCharactersAsTheyCame) {
     EXPECT_EQ(Ask({"ann"}, kStartCheck, {{"firstLogin", "1"}})["nn"], OddText());
 }
 
+TEST_F(Server, KeepsATooLongNicknameCutBetweenCharacters) {
+    std::string long_name;
+    for (int i = 0; i < 120; ++i) long_name += "권";
+    const Player ann = SignIn("ann", long_name);
+    Ask(ann, "brakko_ranking_put_v4", {{"t", "1"}, {"s", "10"}});
+    const Keys page = {{"type", "1"}, {"t", "1"}, {"l", "7"}, {"nr", "0"}};
+    EXPECT_EQ(Send(Seal(Signed(SignIn("bob"), "brakko_ranking_get_v4", page).ToJson())).at(0)["nn"],
+              long_name.substr(0, 85 * 3));
+}
+
 TEST_F(Server, ReadsWhatOlderVersionsWroteWithRawControlCharacters) {
     // They escaped quotes, backslashes and five controls, and wrote the other controls raw.
     const std::string raw = "A\x01\x1f" + std::string(R"(\"\\\tB)"), meant = "A\x01\x1f\"\\\tB";
@@ -128,7 +138,7 @@ TEST_F(Server, RefusesForgedRequestsAndChangesNothing) {
         {Signed({""}, kStartCheck), "WRONG_ACCOUNT"},
         {Signed({"GUEST_ID"}, kStartCheck), "WRONG_ACCOUNT"},
         {Signed({"GUEST_ID_P"}, kStartCheck), "WRONG_ACCOUNT"},
-        {Signed({"new"}, kStartCheck, {{"nn", std::string(300, 'n')}}), "MALFORMED_REQUEST"},
+        {Signed({std::string(300, 'u')}, kStartCheck), "WRONG_ACCOUNT"},
         {Signed(ann, kSave, {{"nn", "Renamed"}, {"c1", "1"}}), "MALFORMED_REQUEST"},
         {Signed(ann, kSave, bad_look), "MALFORMED_REQUEST"},
         {Signed(ann, "drop_everything"), "UNKNOWN_ACTION"},

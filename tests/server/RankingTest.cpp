@@ -2,6 +2,7 @@
 
 #include "server/Board.h"
 #include "server/ServerFixture.h"
+#include "wire/Encoding.h"
 
 namespace server {
 namespace {
@@ -163,6 +164,29 @@ TEST_F(Rankings, AConfirmCountsOnlyAgainstTheOpenChallengeAndOnce) {
     EXPECT_EQ(points_after(100), "1525");
     EXPECT_EQ(Confirm(ann, false)["ws"], "1") << "the challenge was scored already";
     EXPECT_EQ(Confirm(bob, true)["s"], "1525") << "another's challenge stays open";
+}
+
+TEST_F(Rankings, ALiveMatchThatTheRelayOpenedCountsOnceAndBeforeAnUnplayedChallenge) {
+    const Player ann = SignIn("ann");
+    const auto open_live_match = [&] { server_->game_server().OpenLiveMatch(wire::AccountHash(ann.uid)); };
+    open_live_match();
+    open_live_match();
+    EXPECT_EQ(Confirm(ann, true)["s"], "1525");
+    EXPECT_EQ(Confirm(ann, true)["s"], "1525");
+
+    const std::string before = Dump();
+    server_->game_server().OpenLiveMatch(wire::AccountHash("nobody"));
+    EXPECT_EQ(Dump(), before) << "no account, no match";
+
+    Challenge(ann);
+    open_live_match();
+    EXPECT_EQ(Confirm(ann, true)["s"], "1550") << "the live match was played";
+    EXPECT_EQ(Challenge(ann)["ae"], "1") << "the challenge was not";
+
+    open_live_match();
+    EXPECT_EQ(Challenge(ann)["ae"], "0");
+    EXPECT_EQ(Confirm(ann, false)["s"], "1526");
+    EXPECT_EQ(Confirm(ann, true)["s"], "1526") << "the live match before the challenge was never played";
 }
 
 TEST_F(Rankings, OpponentsAreNeighboursWhoGetHarderUpTheLadder) {

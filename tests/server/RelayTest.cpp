@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <list>
+#include <mutex>
 #include <set>
 
 #include "support/Mutated.h"
@@ -85,8 +86,18 @@ protected:
         return player;
     }
 
+    std::vector<std::string> Opened() {
+        const std::scoped_lock lock(opened_lock_);
+        return opened_;
+    }
+
     static constexpr int kMostPlayers = 8;
-    Relay relay_{{"127.0.0.1", 0}, kMostPlayers};
+    std::mutex opened_lock_;
+    std::vector<std::string> opened_;  // the accounts whose live matches the relay opened
+    Relay relay_{{"127.0.0.1", 0}, kMostPlayers, [this](const std::string& account_hash) {
+                     const std::scoped_lock lock(opened_lock_);
+                     opened_.push_back(account_hash);
+                 }};
     std::list<Player> players_;
     std::function<void()> meanwhile_ = [] {};
 };
@@ -105,6 +116,27 @@ TEST_F(Rooms, RandomJoinersMeetOnlyInOpenUnnamedRoomsOfTheirOwnGame) {
     third.Send({kCloseRoom});
     ASSERT_TRUE(HearsNothing(third));
     EXPECT_EQ(Ask(fourth, {kJoinRandomRoom}).kind, kRandomJoinFailed);
+}
+
+TEST_F(Rooms, ARandomRoomOpensALiveMatchForEachAccountOnceItSeatsTwo) {
+    const auto greeted_as = [&](const std::string& account_hash) -> Player& {
+        Player& player = Connect();
+        EXPECT_EQ(Ask(player, {kHello, {"app", "1", account_hash}}).kind, kWelcome);
+        return player;
+    };
+    for (const char* account_hash : {"friend 1", "friend 2"}) {
+        EXPECT_EQ(Ask(greeted_as(account_hash), {kJoinOrCreateRoom, {"ring"}}).kind, kJoined);
+    }
+    Player& master = greeted_as("master");
+    EXPECT_EQ(Ask(master, {kCreateRoom}).kind, kJoined);
+    ASSERT_TRUE(HearsNothing(master));
+    EXPECT_THAT(Opened(), testing::IsEmpty()) << "a friendly room, and a master alone";
+
+    EXPECT_EQ(Ask(greeted_as("joiner"), {kJoinRandomRoom}).kind, kJoined);
+    EXPECT_EQ(Ask(Greeted(), {kCreateRoom}).kind, kJoined) << "an older game, which greets without an account";
+    EXPECT_EQ(Ask(greeted_as("late"), {kJoinRandomRoom}).kind, kJoined);
+    Await([&] { return Opened().size() >= 3; });
+    EXPECT_THAT(Opened(), testing::ElementsAre("master", "joiner", "late"));
 }
 
 TEST_F(Rooms, ANamedRoomTakesTwoAndIsFreeAgainOnceEmpty) {

@@ -58,7 +58,13 @@ uint16_t ConfiguredRoomsPort() {
     return static_cast<uint16_t>(port);
 }
 
-RelayFinder::RelayFinder() : local_{server::HttpServer::kLoopback, ConfiguredRoomsPort()} {
+server::Lobby::LiveMatchOpener LiveMatchesOn(server::HttpServer& beside) {
+    return [&beside](const std::string& account_hash) { beside.game_server().OpenLiveMatch(account_hash); };
+}
+
+RelayFinder::RelayFinder(server::HttpServer* own_server)
+    : local_{server::HttpServer::kLoopback, ConfiguredRoomsPort()},
+      open_live_match_(own_server ? LiveMatchesOn(*own_server) : nullptr) {
     const std::string& address = Config::Text("rooms.address");
     if (address.empty()) return;
     given_ = wire::RoomAddress::Parse(address);
@@ -68,7 +74,7 @@ RelayFinder::RelayFinder() : local_{server::HttpServer::kLoopback, ConfiguredRoo
 wire::RoomAddress RelayFinder::Find() {
     if (given_) return *given_;
     try {
-        return own_ ? own_->address() : own_.emplace(local_).address();
+        return own_ ? own_->address() : own_.emplace(local_, server::Relay::kMostPlayers, open_live_match_).address();
     } catch (const server::PortUnavailable&) {
         return local_;
     }

@@ -16,11 +16,15 @@ std::unique_ptr<server::HttpServer> StartOwnServer(const Options& options);
 // The configured port of this machine's relay. Throws when it is none.
 uint16_t ConfiguredRoomsPort();
 
+// Opens live matches on that server, for a relay that runs beside it.
+server::Lobby::LiveMatchOpener LiveMatchesOn(server::HttpServer& beside);
+
 // The relay that the game was given, or else this machine's.
 class RelayFinder {
 public:
-    // Throws, naming what is wrong with the configuration.
-    RelayFinder();
+    // Throws, naming what is wrong with the configuration. A relay started here opens live matches on the
+    // game's own server, if it has one.
+    explicit RelayFinder(server::HttpServer* own_server);
 
     // Starts this machine's relay if nobody runs it, which may be so at any time: its host can quit.
     wire::RoomAddress Find();
@@ -28,5 +32,6 @@ public:
 private:
     std::optional<wire::RoomAddress> given_;
     wire::RoomAddress local_;
+    server::Lobby::LiveMatchOpener open_live_match_;
     std::optional<server::Relay> own_;
 };

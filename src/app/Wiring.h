@@ -38,7 +38,7 @@ public:
     Installed<SqliteStore> store;
     std::unique_ptr<server::HttpServer> own_server;
     Installed<CurlTransport> http;
-    RelayFinder relay_finder;
+    RelayFinder relay_finder{own_server.get()};
     Installed<RelayClient> rooms{[this] { return relay_finder.Find(); }};
     Installed<LocalGameService> game_service;
     Installed<LocalAnalytics> analytics{options.data / "analytics.log"};

@@ -2,12 +2,19 @@
 
 #include "desktop/RelayLink.h"
 #include "platform/Application.h"
+#include "wire/Encoding.h"
 
 using Kind = wire::RoomPacket::Kind;
 
 RelayClient::RelayClient(std::function<wire::RoomAddress()> find_relay) : find_relay_(std::move(find_relay)) {}
 
 RelayClient::~RelayClient() = default;
+
+// The relay is told only the hash that the game server files the account under, which lets the relay beside it
+// put a random match on the ladder: the id itself would hand the account to whoever reads the datagrams.
+void RelayClient::SetUserId(const std::string& account_id) {
+    account_hash_ = account_id.empty() ? "" : wire::AccountHash(account_id);
+}
 
 void RelayClient::Connect(const std::string& application_id, const std::string& version) {
     if (link_ || hello_) return;
@@ -16,6 +23,7 @@ void RelayClient::Connect(const std::string& application_id, const std::string& 
         return;
     }
     hello_ = wire::RoomPacket{Kind::kHello, {application_id, version}};
+    if (!account_hash_.empty()) hello_->values.emplace_back(account_hash_);
     awaits_answer_ = true;
     OpenLink();
 }

@@ -20,6 +20,7 @@ public:
     ~RelayClient() override;
 
     void SetListener(RoomListener* listener) override { listener_ = listener; }
+    void SetUserId(const std::string& account_id) override;
     void Connect(const std::string& application_id, const std::string& version) override;
     void Disconnect() override;
     bool IsConnected() const override { return connected_; }
@@ -52,6 +53,7 @@ private:
 
     std::function<wire::RoomAddress()> find_relay_;
     RoomListener* listener_ = nullptr;
+    std::string account_hash_;
     std::optional<wire::RoomPacket> hello_;  // of a connection that waits for the old ones to close
     std::unique_ptr<RelayLink> link_;
     std::vector<std::unique_ptr<RelayLink>> closing_;

@@ -29,8 +29,9 @@ void Serve(const Arguments& arguments) {
     LoadConfiguration(arguments.config);
     const sigset_t stop_signals = BlockStopSignals();
     const std::filesystem::path data = arguments.data.empty() ? DefaultDataFolder() / "server" : arguments.data;
-    const server::HttpServer http(ConfiguredServer(data), arguments.host, arguments.port);
-    const server::Relay relay({arguments.host, arguments.rooms_port.value_or(ConfiguredRoomsPort())});
+    server::HttpServer http(ConfiguredServer(data), arguments.host, arguments.port);
+    const server::Relay relay({arguments.host, arguments.rooms_port.value_or(ConfiguredRoomsPort())},
+                              server::Relay::kMostPlayers, LiveMatchesOn(http));
     std::printf("listening on %s and for rooms on %s\n", http.url().c_str(), relay.address().ToString().c_str());
     std::fflush(stdout);
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <charconv>
 
 #include "platform/Format.h"
@@ -67,9 +68,12 @@ private:
     std::vector<TextSpan> spans_;
 };
 
+// A control character, say in a name that another player chose, draws as U+FFFD, as bytes that are no UTF-8 do:
+// dropped, a name of nothing else would leave an empty row.
 std::string Printable(std::string_view text) {
     std::u32string characters = DecodeUtf8(text);
-    std::erase_if(characters, [](char32_t code) { return code < ' ' && code != '\n'; });
+    std::ranges::replace_if(
+        characters, [](char32_t code) { return code < ' ' && code != '\n'; }, U'\ufffd');
     return EncodeUtf8(characters);
 }
 

@@ -41,6 +41,9 @@ public:
     // Null for none.
     virtual void SetListener(RoomListener*) {}
 
+    // The player's account id, for the connections that follow. It is the account's secret: a service must
+    // keep it to itself.
+    virtual void SetUserId(const std::string& /*account_id*/) {}
     // Does nothing while an earlier connection lasts.
     virtual void Connect(const std::string& /*application_id*/, const std::string& /*version*/) {}
     // What was sent before still goes out; nothing more comes in.

@@ -1,7 +1,6 @@
 #include "server/Accounts.h"
 
 #include <openssl/crypto.h>
-#include <openssl/hmac.h>
 #include <openssl/rand.h>
 
 #include <array>
@@ -32,15 +31,6 @@ using Digest = std::array<unsigned char, 32>;
 
 std::string Hex(const Digest& digest) { return wire::ToHex(std::string(digest.begin(), digest.end())); }
 
-std::string KeyedHash(std::string_view key, std::string_view text) {
-    Digest digest;
-    if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
-              reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest.data(), nullptr)) {
-        throw std::runtime_error("hashing failed");
-    }
-    return Hex(digest);
-}
-
 std::string RandomSeed() {
     Digest seed;
     if (RAND_bytes(seed.data(), static_cast<int>(seed.size())) != 1) throw std::runtime_error("no random source");
@@ -52,7 +42,7 @@ std::string UidHash(const wire::RequestObject& request) {
     if (uid.empty() || uid == "GUEST_ID" || uid == "GUEST_ID_P" || uid.size() > kMaxNameBytes) {
         throw Refusal{"WRONG_ACCOUNT"};
     }
-    return KeyedHash("account", uid);
+    return wire::AccountHash(uid);
 }
 
 std::optional<int64_t> FindAccount(Database& database, const std::string& uid_hash) {
@@ -62,19 +52,26 @@ std::optional<int64_t> FindAccount(Database& database, const std::string& uid_ha
 
 std::string SessionKey(Database& database, int64_t account, const wire::RequestObject& request) {
     const auto row = database.First("SELECT key_seed FROM accounts WHERE id = ?", {account});
-    return KeyedHash(row.value().Text(0), request.Text("uid"));
+    return wire::KeyedHash(row.value().Text(0), request.Text("uid"));
 }
 
 bool EqualInConstantTime(std::string_view a, std::string_view b) {
     return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
-// NULL leaves the stored value as it is.
+// The longest start of a UTF-8 text within `most` bytes that ends between two characters.
+std::string CutBetweenCharacters(const std::string& text, size_t most) {
+    if (text.size() <= most) return text;
+    size_t end = most;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80) --end;  // inside a character
+    return text.substr(0, end);
+}
+
+// NULL leaves the stored value as it is. A longer name is kept cut: refused, it would keep its player out for good,
+// since every request carries it until one is answered.
 Database::Value Nickname(const Call& call) {
     const std::string* nickname = call.request.Find("nn");
-    if (!nickname) return nullptr;
-    if (nickname->size() > kMaxNameBytes) throw kMalformed;
-    return *nickname;
+    return nickname ? Database::Value(CutBetweenCharacters(*nickname, kMaxNameBytes)) : nullptr;
 }
 
 Database::Value Look(const Call& call, std::string_view key) {

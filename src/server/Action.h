@@ -62,6 +62,9 @@ Feature ReferralFeature();
 Feature RankingFeature();
 Feature ChampionshipFeature();
 
+// For the account filed under that hash, if there is one: its next match confirm scores a live match.
+void OpenLiveMatch(Database& database, const std::string& account_hash);
+
 void AddSettingsBlock(const Call& call, Reply& reply);
 
 // False when the caller never saved.

@@ -76,17 +76,38 @@ Standing DrawOpponent(const Call& call, const Board& ladder, const Standing& own
     return neighbours.at(random() % neighbours.size());
 }
 
+// A random live match, opened by the relay when it seated both players: it has no challenge.
+constexpr char kSchema[] = R"(
+    CREATE TABLE IF NOT EXISTS live_matches (
+        account INTEGER PRIMARY KEY REFERENCES accounts
+    );
+)";
+
+// Each closes the caller's open match of its kind, and says whether there was one.
+bool CloseChallenge(const Call& call) {
+    return !call.database
+                .Run("UPDATE contenders SET in_challenge = 0 WHERE account = ? AND in_challenge RETURNING 1",
+                     {call.account})
+                .empty();
+}
+
+bool CloseLiveMatch(const Call& call) {
+    return !call.database.Run("DELETE FROM live_matches WHERE account = ? RETURNING 1", {call.account}).empty();
+}
+
 Reply Score(const Call& call, bool won) {
     const double points = EnrolInLadder(call).merit + (won ? kPointsForWin : kPointsForLoss);
     Board(call, Board::kLadder).SetOwnMerit(std::max(points, 0.0));
-    call.database.Run("UPDATE contenders SET streak = iif(?, streak + 1, 0), in_challenge = 0 WHERE account = ?",
+    call.database.Run("UPDATE contenders SET streak = iif(?, streak + 1, 0) WHERE account = ?",
                       {int64_t{won}, call.account});
     return LadderReply(call);
 }
 
+// A live match still open was never played: it has no claim on the confirm that follows this challenge.
 Reply Challenge(const Call& call) {
     const Standing own = EnrolInLadder(call);
-    if (call.database.First("SELECT 1 FROM contenders WHERE account = ? AND in_challenge", {call.account})) {
+    CloseLiveMatch(call);
+    if (CloseChallenge(call)) {
         Reply reply = Score(call, false);
         reply.result.Add("ae", 1);
         return reply;
@@ -99,18 +120,25 @@ Reply Challenge(const Call& call) {
     return reply;
 }
 
-// A random live match is confirmed too, and had no challenge.
+// Only an open match is scored, and that once: a repeated or forged confirm would raise the points at will.
+// A live match comes first, since a challenge open beside it was left unplayed, and is scored as lost later.
 Reply Confirm(const Call& call) {
     const int died = call.Int("dp");
     if (died != kCallerDied && died != kOpponentDied) throw kMalformed;
-    return Score(call, died == kOpponentDied);
+    const bool was_open = CloseLiveMatch(call) || CloseChallenge(call);
+    return was_open ? Score(call, died == kOpponentDied) : LadderReply(call);
 }
 
 }  // namespace
 
-// Its tables are among those of the rankings.
+// Its other tables are among those of the rankings.
 Feature ChampionshipFeature() {
-    return {"", {{"brakko_champs_challenge", Challenge}, {"brakko_champs_match_confirm", Confirm}}};
+    return {kSchema, {{"brakko_champs_challenge", Challenge}, {"brakko_champs_match_confirm", Confirm}}};
+}
+
+void OpenLiveMatch(Database& database, const std::string& account_hash) {
+    database.Run("INSERT OR IGNORE INTO live_matches (account) SELECT id FROM accounts WHERE uid_hash = ?",
+                 {account_hash});
 }
 
 }  // namespace server

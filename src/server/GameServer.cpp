@@ -63,6 +63,18 @@ std::string GameServer::Answer(std::string_view envelope) {
     }
 }
 
+void GameServer::OpenLiveMatch(const std::string& account_hash) {
+    try {
+        const std::scoped_lock lock(database_lock_);
+        Database::Transaction transaction(database_);
+        server::OpenLiveMatch(database_, account_hash);
+        transaction.Commit();
+    } catch (const std::exception& fault) {
+        // The match is played all the same; it only leaves the ladder as it is.
+        fmt::print(stderr, "game server: no live match opened: {}\n", fault.what());
+    }
+}
+
 std::string GameServer::TimeText() const {
     return fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::gmtime(static_cast<std::time_t>(options_.clock())));
 }

@@ -18,6 +18,9 @@ public:
     // The reply body for a request envelope, whatever that holds.
     std::string Answer(std::string_view envelope);
 
+    // For the relay beside it, which has seated that account in a random room. Never throws.
+    void OpenLiveMatch(const std::string& account_hash);
+
     // The server's clock as "yyyy-MM-dd HH:mm:ss".
     std::string TimeText() const;
 

@@ -25,6 +25,7 @@ public:
     // The base address to configure games with.
     const std::string& url() const { return url_; }
     const GameServer& game_server() const { return game_server_; }
+    GameServer& game_server() { return game_server_; }
 
 private:
     GameServer game_server_;

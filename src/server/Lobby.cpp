@@ -31,6 +31,7 @@ void Lobby::Receive(Peer peer, std::string_view bytes) {
 }
 
 void Lobby::Remove(Peer peer) {
+    strangers_.erase(peer);
     const auto known = players_.find(peer);
     if (known == players_.end()) return;
     if (Room* room = known->second.room) {
@@ -41,16 +42,29 @@ void Lobby::Remove(Peer peer) {
     players_.erase(known);
 }
 
+// Silent peers would otherwise hold their places for as long as they answer the library's pings.
+void Lobby::SendAwayStrangers() {
+    const uint32_t now = wire::Milliseconds();
+    std::erase_if(strangers_, [&](const auto& stranger) {
+        const bool is_late = now - stranger.second >= kMostMsBeforeHello;
+        if (is_late) socket_.Drop(stranger.first);
+        return is_late;
+    });
+}
+
 void Lobby::Greet(Peer peer, const Packet& packet) {
     const auto* application = wire::ValueAt<std::string>(packet.values, 0);
     const auto* version = wire::ValueAt<std::string>(packet.values, 1);
     if (packet.kind != Kind::kHello || !application || !version) return;
+    strangers_.erase(peer);
     if (std::ssize(players_) >= most_players_) {
         Tell(peer, {Kind::kFull});
         socket_.Disconnect(peer);
         return;
     }
-    players_[peer] = {peer, {*application, *version}};
+    // Older games send no account.
+    const auto* account_hash = wire::ValueAt<std::string>(packet.values, 2);
+    players_[peer] = {peer, {*application, *version}, account_hash ? *account_hash : ""};
     Tell(peer, {Kind::kWelcome, {Now()}});
 }
 
@@ -98,6 +112,11 @@ void Lobby::Seat(Player& player, Room& room) {
     room.players.push_back(&player);
     Tell(player.peer, {Kind::kJoined, {player.id, room.players.front()->id}});
     for (const Packet& call : room.kept_calls) Tell(player.peer, call);
+    if (room.name.empty() && room.players.size() == 2 && open_live_match_) {
+        for (const Player* seated : room.players) {
+            if (!seated->account_hash.empty()) open_live_match_(seated->account_hash);
+        }
+    }
 }
 
 void Lobby::RelayCall(const Player& sender, Packet packet) {

@@ -15,11 +15,19 @@ namespace server {
 class Lobby {
 public:
     using Peer = wire::RoomSocket::Peer;
+    // Told the account hash of each player whom a random room has seated against another, if it greeted with one.
+    using LiveMatchOpener = std::function<void(const std::string& account_hash)>;
 
-    Lobby(wire::RoomSocket& socket, int most_players) : socket_(socket), most_players_(most_players) {}
+    Lobby(wire::RoomSocket& socket, int most_players, LiveMatchOpener open_live_match)
+        : socket_(socket), most_players_(most_players), open_live_match_(std::move(open_live_match)) {}
 
+    // A peer has this long after connecting to say hello, or is dropped.
+    static constexpr uint32_t kMostMsBeforeHello = 3000;
+
+    void Arrive(Peer peer) { strangers_[peer] = wire::Milliseconds(); }
     void Receive(Peer peer, std::string_view bytes);
     void Remove(Peer peer);
+    void SendAwayStrangers();
 
 private:
     using Packet = wire::RoomPacket;
@@ -30,6 +38,7 @@ private:
     struct Player {
         Peer peer;
         Realm realm;
+        std::string account_hash;
         Room* room = nullptr;
         int id = 0;
     };
@@ -57,7 +66,9 @@ private:
 
     wire::RoomSocket& socket_;
     const int most_players_;
+    const LiveMatchOpener open_live_match_;
     std::map<Peer, Player> players_;
+    std::map<Peer, uint32_t> strangers_;  // connected at, for those that have not said hello
     std::list<Room> rooms_;
 };
 

@@ -14,8 +14,10 @@ constexpr int kSpareConnections = 16;
 
 }  // namespace
 
-Relay::Relay(const wire::RoomAddress& address, int most_players)
-    : socket_(address, most_players + kSpareConnections), address_(address), lobby_(socket_, most_players) {
+Relay::Relay(const wire::RoomAddress& address, int most_players, Lobby::LiveMatchOpener open_live_match)
+    : socket_(address, most_players + kSpareConnections, kMostPerAddress),
+      address_(address),
+      lobby_(socket_, most_players, std::move(open_live_match)) {
     if (!socket_.IsOpen()) throw PortUnavailable("cannot listen for rooms on " + address.ToString());
     address_.port = socket_.Port();
     worker_ = std::jthread([this](std::stop_token stop) { Run(stop); });
@@ -23,8 +25,10 @@ Relay::Relay(const wire::RoomAddress& address, int most_players)
 
 void Relay::Run(std::stop_token stop) {
     while (!stop.stop_requested()) {
+        lobby_.SendAwayStrangers();
         const auto event = socket_.NextEvent(kTick);
         if (!event) continue;
+        if (event->kind == Event::Kind::kConnected) lobby_.Arrive(event->peer);
         if (event->kind == Event::Kind::kPacket) lobby_.Receive(event->peer, event->bytes);
         if (event->kind == Event::Kind::kDisconnected) lobby_.Remove(event->peer);
     }

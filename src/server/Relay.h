@@ -15,9 +15,12 @@ struct PortUnavailable : std::runtime_error {
 class Relay {
 public:
     static constexpr int kMostPlayers = 256;
+    // Two games on one machine, each with a connection that is still saying goodbye.
+    static constexpr int kMostPerAddress = 4;
 
-    // Port 0 takes any free one. Throws PortUnavailable.
-    explicit Relay(const wire::RoomAddress& address, int most_players = kMostPlayers);
+    // Port 0 takes any free one. Throws PortUnavailable. The game server beside it, if any, opens live matches.
+    explicit Relay(const wire::RoomAddress& address, int most_players = kMostPlayers,
+                   Lobby::LiveMatchOpener open_live_match = {});
 
     const wire::RoomAddress& address() const { return address_; }
 

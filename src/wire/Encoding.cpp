@@ -1,8 +1,10 @@
 #include "wire/Encoding.h"
 
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace wire {
 namespace {
@@ -50,5 +52,19 @@ std::string Md5Hex(std::string_view text) {
     digest.resize(size);
     return ToHex(digest);
 }
+
+std::string KeyedHash(std::string_view key, std::string_view text) {
+    std::string digest(EVP_MAX_MD_SIZE, '\0');
+    unsigned size = 0;
+    if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), Bytes(text), text.size(), WritableBytes(digest),
+              &size)) {
+        throw std::runtime_error("hashing failed");
+    }
+    digest.resize(size);
+    return ToHex(digest);
+}
+
+// Stored files hold it: the key must never change.
+std::string AccountHash(std::string_view account_id) { return KeyedHash("account", account_id); }
 
 }  // namespace wire

@@ -15,7 +15,8 @@ public:
 
     static constexpr std::string_view kChecksumKey = "chk";
 
-    // Nothing unless the text is a JSON object whose values are all strings.
+    // Nothing unless the text is a JSON object whose values are all strings. Control characters written raw inside
+    // them, as older versions did, are read too.
     static std::optional<RequestObject> Parse(std::string_view json);
 
     // A key that is already there keeps its place.

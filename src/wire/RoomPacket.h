@@ -19,7 +19,7 @@ using RoomValues = std::span<const RoomValue>;
 struct RoomPacket {
     enum class Kind : uint8_t {
         // From a game.
-        kHello,             // application id, game version
+        kHello,             // application id, game version, and the account's hash (wire::AccountHash) if any
         kAskTime,           // the game's own milliseconds
         kJoinRandomRoom,    //
         kCreateRoom,        //

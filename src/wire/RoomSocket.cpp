@@ -14,6 +14,9 @@ namespace {
 constexpr enet_uint32 kLeastSilenceMs = 4000;
 constexpr enet_uint32 kMostSilenceMs = 10000;
 constexpr enet_uint32 kMostConnectingMs = 6000;
+// The library gives a connection that never answers its handshake 30 s. It checks when it resends, at 0.5,
+// 1.5 and 3.5 s, so this ends one at 3.5 s: a slow line has had three tries by then.
+constexpr enet_uint32 kMostHandshakeMs = 3000;
 
 // The library would let every peer claim 32 MB.
 constexpr size_t kMostBytesHeld = 256 * 1024;
@@ -50,8 +53,9 @@ uint32_t Milliseconds() {
 
 RoomSocket::RoomSocket() : host_(MakeHost(nullptr, 1)) {}
 
-RoomSocket::RoomSocket(const RoomAddress& address, int most_peers) {
+RoomSocket::RoomSocket(const RoomAddress& address, int most_peers, int most_per_address) {
     if (const auto resolved = Resolve(address)) host_ = MakeHost(&*resolved, most_peers);
+    if (host_) host_->duplicatePeers = most_per_address;
 }
 
 RoomSocket::~RoomSocket() { enet_host_destroy(host_); }
@@ -77,13 +81,25 @@ void RoomSocket::Send(Peer peer, std::string_view bytes) {
 
 void RoomSocket::Disconnect(Peer peer) { enet_peer_disconnect_later(peer, 0); }
 
+void RoomSocket::Drop(Peer peer) { enet_peer_disconnect_now(peer, 0); }
+
 void RoomSocket::SayGoodbye(std::chrono::milliseconds patience) {
     for (ENetPeer& peer : std::span(host_->peers, host_->peerCount)) Disconnect(&peer);
     const auto deadline = std::chrono::steady_clock::now() + patience;
     while (HasPeers() && std::chrono::steady_clock::now() < deadline) NextEvent(std::chrono::milliseconds(5));
 }
 
+// The library makes a peer for each request to connect, with its own long timeouts, which it restores whenever
+// a peer is reset: so they are shortened here, before the library first looks at them.
+void RoomSocket::HurryHandshakes() {
+    for (ENetPeer& peer : std::span(host_->peers, host_->peerCount)) {
+        if (peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT)
+            enet_peer_timeout(&peer, 0, kMostHandshakeMs, kMostHandshakeMs);
+    }
+}
+
 std::optional<RoomSocket::Event> RoomSocket::NextEvent(std::chrono::milliseconds patience) {
+    HurryHandshakes();
     ENetEvent event;
     if (enet_host_service(host_, &event, static_cast<enet_uint32>(patience.count())) <= 0) return std::nullopt;
     if (event.type == ENET_EVENT_TYPE_DISCONNECT) return Event{Event::Kind::kDisconnected, event.peer};

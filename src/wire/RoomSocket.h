@@ -39,8 +39,9 @@ public:
 
     // A game's end.
     RoomSocket();
-    // A relay's end; port 0 takes any free one.
-    RoomSocket(const RoomAddress& address, int most_peers);
+    // A relay's end; port 0 takes any free one. One address may hold no more than most_per_address of the
+    // peers, counting those still in the handshake, which is given a few seconds.
+    RoomSocket(const RoomAddress& address, int most_peers, int most_per_address);
     RoomSocket(const RoomSocket&) = delete;
     ~RoomSocket();
 
@@ -53,6 +54,8 @@ public:
     void Send(Peer peer, std::string_view bytes);
     // After everything sent so far has arrived.
     void Disconnect(Peer peer);
+    // At once, with no event to follow: for a peer that is owed nothing.
+    void Drop(Peer peer);
     // Disconnects all peers, and waits until they know or the time is up.
     void SayGoodbye(std::chrono::milliseconds patience);
 
@@ -60,6 +63,7 @@ public:
 
 private:
     bool HasPeers() const;
+    void HurryHandshakes();
 
     _ENetHost* host_ = nullptr;
 };

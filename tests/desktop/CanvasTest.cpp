@@ -163,7 +163,8 @@ TEST_P(CanvasTest, BreaksLinesBetweenWords) {
 
 TEST_P(CanvasTest, DrawsSomethingForBrokenText) {
     const Pixels blank = canvas_.ReadFrame();
-    for (const std::string text : {"\xff\xfe", "a\xe2\x82", "[ff55", "[/b][-][sub]x", "[b", "\xed\xa0\x80"}) {
+    for (const std::string text :
+         {"\xff\xfe", "a\xe2\x82", "[ff55", "[/b][-][sub]x", "[b", "\xed\xa0\x80", "\x01", "\t\x1b\r", "\n\x7f"}) {
         EXPECT_NE(Picture(*canvas_.LayOut({.spans = ParseMarkup(text, false), .outline = 1})).rgba, blank.rgba) << text;
     }
     EXPECT_NE(Picture(*Shape(std::string(20000, 'W'))).rgba, blank.rgba);

@@ -222,7 +222,8 @@ TEST(Markup, ObeysKnownTagsAndKeepsEverythingElse) {
     const std::pair<std::string, std::string> cases[] = {
         {"[55ff55][-34%][ffffff]", "[-34%]"}, {"[[b]x[", "[x["},
         {"[12345g][]", "[12345g][]"},         {"[-][-]x", "x"},
-        {"a\xff\xc3", "a\ufffd\ufffd"},       {"\xed\xa0\x80", "\ufffd\ufffd\ufffd"}};
+        {"a\xff\xc3", "a\ufffd\ufffd"},       {"\xed\xa0\x80", "\ufffd\ufffd\ufffd"},
+        {"a\x01\tb\n", "a\ufffd\ufffdb\n"}};
     for (const auto& [text, shown] : cases) {
         std::string plain;
         for (const TextSpan& span : ParseMarkup(text, true)) plain += span.text;

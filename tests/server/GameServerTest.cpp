@@ -68,6 +68,58 @@ TEST_F(Server, RestoresARecordOnlyOnAFirstLoginOfItsOwner) {
     EXPECT_FALSE(Ask({"bob"}, kStartCheck, first_login).contains("c1"));
 }
 
+// Every control character, among what borders on them.
+std::string OddText() {
+    std::string text = "Ann";
+    for (char c = 0; c < ' '; ++c) text += c;
+    return text + "\"\\\x7f\u2028권";
+}
+
+TEST_F(Server, GivesBackTextsWithControlCharactersAsTheyCame) {
+    const Player ann = SignIn("ann", OddText());
+    Ask(ann, "brakko_ranking_put_v4", {{"t", "1"}, {"s", "10"}});
+    const Keys page = {{"type", "1"}, {"t", "1"}, {"l", "7"}, {"nr", "0"}};
+    EXPECT_EQ(Send(Seal(Signed(SignIn("bob"), "brakko_ranking_get_v4", page).ToJson())).at(0)["nn"], OddText());
+
+    Keys record = FullRecord("500");
+    record.emplace_back("nn", OddText());
+    ASSERT_EQ(Ask(ann, kSave, record)["RESULT"], "true");
+    EXPECT_EQ(Ask(ann, kLoad)["nn"], OddText());
+    EXPECT_EQ(Ask({"ann"}, kStartCheck, {{"firstLogin", "1"}})["nn"], OddText());
+}
+
+TEST_F(Server, KeepsATooLongNicknameCutBetweenCharacters) {
+    std::string long_name;
+    for (int i = 0; i < 120; ++i) long_name += "권";
+    const Player ann = SignIn("ann", long_name);
+    Ask(ann, "brakko_ranking_put_v4", {{"t", "1"}, {"s", "10"}});
+    const Keys page = {{"type", "1"}, {"t", "1"}, {"l", "7"}, {"nr", "0"}};
+    EXPECT_EQ(Send(Seal(Signed(SignIn("bob"), "brakko_ranking_get_v4", page).ToJson())).at(0)["nn"],
+              long_name.substr(0, 85 * 3));
+}
+
+TEST_F(Server, ReadsWhatOlderVersionsWroteWithRawControlCharacters) {
+    // They escaped quotes, backslashes and five controls, and wrote the other controls raw.
+    const std::string raw = "A\x01\x1f" + std::string(R"(\"\\\tB)"), meant = "A\x01\x1f\"\\\tB";
+    std::string sign_in = Signed({"ann"}, kStartCheck, {{"nn", meant}}).ToJson();
+    const std::string escaped = nlohmann::json(meant).dump();
+    sign_in.replace(sign_in.find(escaped), escaped.size(), '"' + raw + '"');
+    const nlohmann::json started = Send(Seal(sign_in)).back();
+    ASSERT_EQ(started["RESULT"], "true") << sign_in;
+    const Player ann{"ann", started["lk"]};
+    Ask(ann, "brakko_ranking_put_v4", {{"t", "1"}, {"s", "10"}});
+    const Keys page = {{"type", "1"}, {"t", "1"}, {"l", "7"}, {"nr", "0"}};
+    EXPECT_EQ(Send(Seal(Signed(SignIn("bob"), "brakko_ranking_get_v4", page).ToJson())).at(0)["nn"], meant);
+
+    // A stored record may hold a NUL too, which the cipher's zero padding kept out of any request.
+    Ask(ann, kSave, FullRecord("500"));
+    const std::string record = R"({"nn":")" + std::string(1, '\0') + raw + R"(", "c1":"500"})";
+    Database(options_.data_folder / "server.db").Run("UPDATE cloud_saves SET record = ?", {record});
+    const nlohmann::json loaded = Ask(ann, kLoad);
+    EXPECT_EQ(loaded.value("nn", ""), std::string(1, '\0') + meant);
+    EXPECT_EQ(loaded.value("c1", ""), "500");
+}
+
 TEST_F(Server, RefusesForgedRequestsAndChangesNothing) {
     const Player ann = SignIn("ann");
     const Player bob = SignIn("bob");
@@ -86,7 +138,7 @@ TEST_F(Server, RefusesForgedRequestsAndChangesNothing) {
         {Signed({""}, kStartCheck), "WRONG_ACCOUNT"},
         {Signed({"GUEST_ID"}, kStartCheck), "WRONG_ACCOUNT"},
         {Signed({"GUEST_ID_P"}, kStartCheck), "WRONG_ACCOUNT"},
-        {Signed({"new"}, kStartCheck, {{"nn", std::string(300, 'n')}}), "MALFORMED_REQUEST"},
+        {Signed({std::string(300, 'u')}, kStartCheck), "WRONG_ACCOUNT"},
         {Signed(ann, kSave, {{"nn", "Renamed"}, {"c1", "1"}}), "MALFORMED_REQUEST"},
         {Signed(ann, kSave, bad_look), "MALFORMED_REQUEST"},
         {Signed(ann, "drop_everything"), "UNKNOWN_ACTION"},

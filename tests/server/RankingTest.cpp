@@ -2,6 +2,7 @@
 
 #include "server/Board.h"
 #include "server/ServerFixture.h"
+#include "wire/Encoding.h"
 
 namespace server {
 namespace {
@@ -130,17 +131,62 @@ TEST_F(Rankings, MatchesMovePointsAndAnAbandonedOneIsALoss) {
     const Player ann = SignIn("ann");
     EXPECT_EQ(Challenge(ann)["ae"], "0");
     EXPECT_EQ(Confirm(ann, true)["s"], "1525");
-    EXPECT_EQ(Confirm(ann, true)["ws"], "2") << "a live match has no challenge";
 
     EXPECT_EQ(Challenge(ann)["ae"], "0");
     const auto abandoned = Challenge(ann);
     EXPECT_EQ(abandoned["ae"], "1");
-    EXPECT_EQ(abandoned["s"], "1538");
+    EXPECT_EQ(abandoned["s"], "1513");
     EXPECT_EQ(abandoned["ws"], "0");
-    EXPECT_EQ(Challenge(ann)["ae"], "0");
 
-    for (int loss = 0; loss < 1538 / 12; ++loss) Confirm(ann, false);
+    for (int loss = 0; loss < 1513 / 12; ++loss) {
+        Challenge(ann);
+        Confirm(ann, false);
+    }
+    EXPECT_EQ(Challenge(ann)["ae"], "0");
     EXPECT_EQ(Confirm(ann, false)["s"], "0");
+}
+
+TEST_F(Rankings, AConfirmCountsOnlyAgainstTheOpenChallengeAndOnce) {
+    const Player ann = SignIn("ann"), bob = SignIn("bob");
+    Challenge(bob);
+    Fetch(ann, Board::kLadder);
+    const std::string won = Seal(Signed(ann, "brakko_champs_match_confirm", {{"dp", "2"}}).ToJson());
+    const auto points_after = [&](int posts) {
+        std::string points;
+        for (int post = 0; post < posts; ++post) points = Send(won).back()["s"];
+        return points;
+    };
+    const std::string before = Dump();
+    EXPECT_EQ(points_after(3), "1500") << "no challenge is open";
+    EXPECT_EQ(Dump(), before);
+
+    Challenge(ann);
+    EXPECT_EQ(points_after(100), "1525");
+    EXPECT_EQ(Confirm(ann, false)["ws"], "1") << "the challenge was scored already";
+    EXPECT_EQ(Confirm(bob, true)["s"], "1525") << "another's challenge stays open";
+}
+
+TEST_F(Rankings, ALiveMatchThatTheRelayOpenedCountsOnceAndBeforeAnUnplayedChallenge) {
+    const Player ann = SignIn("ann");
+    const auto open_live_match = [&] { server_->game_server().OpenLiveMatch(wire::AccountHash(ann.uid)); };
+    open_live_match();
+    open_live_match();
+    EXPECT_EQ(Confirm(ann, true)["s"], "1525");
+    EXPECT_EQ(Confirm(ann, true)["s"], "1525");
+
+    const std::string before = Dump();
+    server_->game_server().OpenLiveMatch(wire::AccountHash("nobody"));
+    EXPECT_EQ(Dump(), before) << "no account, no match";
+
+    Challenge(ann);
+    open_live_match();
+    EXPECT_EQ(Confirm(ann, true)["s"], "1550") << "the live match was played";
+    EXPECT_EQ(Challenge(ann)["ae"], "1") << "the challenge was not";
+
+    open_live_match();
+    EXPECT_EQ(Challenge(ann)["ae"], "0");
+    EXPECT_EQ(Confirm(ann, false)["s"], "1526");
+    EXPECT_EQ(Confirm(ann, true)["s"], "1526") << "the live match before the challenge was never played";
 }
 
 TEST_F(Rankings, OpponentsAreNeighboursWhoGetHarderUpTheLadder) {

@@ -4,8 +4,11 @@
 
 #include <deque>
 #include <list>
+#include <mutex>
+#include <set>
 
 #include "support/Mutated.h"
+#include "support/RawDatagrams.h"
 
 namespace server {
 namespace {
@@ -14,11 +17,14 @@ using namespace std::chrono_literals;
 using Packet = wire::RoomPacket;
 using enum Packet::Kind;
 using Event = wire::RoomSocket::Event;
+using Clock = std::chrono::steady_clock;
 
-// Bare connections to a relay on a free port.
+// Bare connections to a relay on a free port, each from an address of its own unless told otherwise.
 class Rooms : public testing::Test {
 protected:
     struct Player {
+        explicit Player(const std::string& host) : socket({host, 0}, 1, 1) {}
+
         void Send(const Packet& packet) { socket.Send(peer, packet.Encode()); }
 
         // To the last event: a socket answers the relay only when it has none left.
@@ -37,9 +43,10 @@ protected:
 
     // Serves every player meanwhile, since an unserved one counts as lost.
     void Await(const std::function<bool()>& condition) {
-        for (const auto deadline = std::chrono::steady_clock::now() + 1min; !condition();) {
-            if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the relay did not answer");
+        for (const auto deadline = Clock::now() + 1min; !condition();) {
+            if (Clock::now() > deadline) throw std::runtime_error("the relay did not answer");
             for (Player& player : players_) player.Serve();
+            meanwhile_();
             std::this_thread::sleep_for(1ms);
         }
     }
@@ -59,15 +66,16 @@ protected:
     // Whether the relay, having read all that this player sent, has had nothing to tell.
     bool HearsNothing(Player& player) { return Ask(player, {kAskTime, {0}}).kind == kTime; }
 
-    Player& Connect() {
-        Player& player = players_.emplace_back();
+    Player& Connect(const std::string& host = "") {
+        Player& player = players_.emplace_back(host.empty() ? "127.0.0." + std::to_string(players_.size() + 2) : host);
         player.peer = player.socket.Connect(relay_.address());
         Await([&] { return player.connected; });
         return player;
     }
 
-    Player& Greeted(const std::string& application = "app", const std::string& version = "1") {
-        Player& player = Connect();
+    Player& Greeted(const std::string& application = "app", const std::string& version = "1",
+                    const std::string& host = "") {
+        Player& player = Connect(host);
         EXPECT_EQ(Ask(player, {kHello, {application, version}}).kind, kWelcome);
         return player;
     }
@@ -78,9 +86,20 @@ protected:
         return player;
     }
 
+    std::vector<std::string> Opened() {
+        const std::scoped_lock lock(opened_lock_);
+        return opened_;
+    }
+
     static constexpr int kMostPlayers = 8;
-    Relay relay_{{"127.0.0.1", 0}, kMostPlayers};
+    std::mutex opened_lock_;
+    std::vector<std::string> opened_;  // the accounts whose live matches the relay opened
+    Relay relay_{{"127.0.0.1", 0}, kMostPlayers, [this](const std::string& account_hash) {
+                     const std::scoped_lock lock(opened_lock_);
+                     opened_.push_back(account_hash);
+                 }};
     std::list<Player> players_;
+    std::function<void()> meanwhile_ = [] {};
 };
 
 TEST_F(Rooms, RandomJoinersMeetOnlyInOpenUnnamedRoomsOfTheirOwnGame) {
@@ -97,6 +116,27 @@ TEST_F(Rooms, RandomJoinersMeetOnlyInOpenUnnamedRoomsOfTheirOwnGame) {
     third.Send({kCloseRoom});
     ASSERT_TRUE(HearsNothing(third));
     EXPECT_EQ(Ask(fourth, {kJoinRandomRoom}).kind, kRandomJoinFailed);
+}
+
+TEST_F(Rooms, ARandomRoomOpensALiveMatchForEachAccountOnceItSeatsTwo) {
+    const auto greeted_as = [&](const std::string& account_hash) -> Player& {
+        Player& player = Connect();
+        EXPECT_EQ(Ask(player, {kHello, {"app", "1", account_hash}}).kind, kWelcome);
+        return player;
+    };
+    for (const char* account_hash : {"friend 1", "friend 2"}) {
+        EXPECT_EQ(Ask(greeted_as(account_hash), {kJoinOrCreateRoom, {"ring"}}).kind, kJoined);
+    }
+    Player& master = greeted_as("master");
+    EXPECT_EQ(Ask(master, {kCreateRoom}).kind, kJoined);
+    ASSERT_TRUE(HearsNothing(master));
+    EXPECT_THAT(Opened(), testing::IsEmpty()) << "a friendly room, and a master alone";
+
+    EXPECT_EQ(Ask(greeted_as("joiner"), {kJoinRandomRoom}).kind, kJoined);
+    EXPECT_EQ(Ask(Greeted(), {kCreateRoom}).kind, kJoined) << "an older game, which greets without an account";
+    EXPECT_EQ(Ask(greeted_as("late"), {kJoinRandomRoom}).kind, kJoined);
+    Await([&] { return Opened().size() >= 3; });
+    EXPECT_THAT(Opened(), testing::ElementsAre("master", "joiner", "late"));
 }
 
 TEST_F(Rooms, ANamedRoomTakesTwoAndIsFreeAgainOnceEmpty) {
@@ -163,6 +203,63 @@ TEST_F(Rooms, AFullRelaySaysSoAndATakenPortIsReported) {
     for (int i = 0; i < kMostPlayers; ++i) Greeted();
     EXPECT_EQ(Ask(Connect(), {kHello, {"app", "1"}}).kind, kFull);
     EXPECT_THROW(Relay{relay_.address()}, PortUnavailable);
+}
+
+// Connections from one address that never say a word, started a few at a time and started again whenever
+// the relay refuses or drops one, until the time is up.
+class Mutes {
+public:
+    Mutes(const wire::RoomAddress& relay, int count, Clock::duration persistence)
+        : relay_(relay), count_(count), until_(Clock::now() + persistence) {}
+
+    void Serve() {
+        while (const auto event = socket_.NextEvent(0ms)) {
+            if (event->kind == Event::Kind::kConnected) connected_.insert(event->peer);
+            if (event->kind == Event::Kind::kDisconnected) connected_.erase(event->peer), --under_way_;
+            most_connected = std::max(most_connected, std::ssize(connected_));
+            ever_connected += event->kind == Event::Kind::kConnected;
+        }
+        if (Clock::now() < until_ && under_way_ < count_) Start();
+    }
+
+    bool HaveAllStarted() const { return started_ >= count_; }
+    bool HaveGivenUp() const { return under_way_ == 0 && Clock::now() >= until_; }
+
+    int64_t most_connected = 0;
+    int ever_connected = 0;
+
+private:
+    void Start() {
+        if (!socket_.Connect(relay_)) throw std::runtime_error("no place for another connection");
+        ++started_, ++under_way_;
+    }
+
+    const wire::RoomAddress relay_;
+    const int count_;
+    const Clock::time_point until_;
+    wire::RoomSocket socket_{{"127.0.0.1", 0}, count_, count_};
+    std::set<wire::RoomSocket::Peer> connected_;
+    int started_ = 0, under_way_ = 0;
+};
+
+TEST_F(Rooms, AFloodFromOneAddressLeavesOthersTheirPlaceAndIsSoonLetGo) {
+    constexpr int kFlood = 300;
+    const RawDatagrams forger("127.0.0.1");
+    for (uint32_t id = 1; id <= kFlood; ++id) forger.Send(relay_.address(), RawDatagrams::ConnectRequest(id));
+    Mutes mutes(relay_.address(), kFlood, 6s);
+    meanwhile_ = [&] { mutes.Serve(); };
+    Await([&] { return mutes.HaveAllStarted(); });
+
+    const auto start = Clock::now();
+    Player &master = InRoom("ring"), &joiner = InRoom("ring");
+    master.Send({kCallOther, {"hello"}});
+    EXPECT_EQ(Next(joiner), (Packet{kCall, {1, "hello"}}));
+    EXPECT_LT(Clock::now() - start, 5s);
+
+    Await([&] { return mutes.HaveGivenUp(); });
+    EXPECT_GT(mutes.ever_connected, 0) << "the half-open connections held the address throughout";
+    EXPECT_LE(mutes.most_connected, Relay::kMostPerAddress);
+    Greeted("app", "1", "127.0.0.1");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "wire/Cipher.h"
 #include "wire/Encoding.h"
 #include "wire/Envelope.h"
@@ -57,16 +59,31 @@ TEST(RequestObject, KeepsAReplacedKeyInItsPlaceInTextAndChecksum) {
     EXPECT_EQ(Md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
 }
 
-TEST(RequestObject, EscapesWhatWouldBreakItsOneLine) {
-    RequestObject request;
-    request.Add("nn", "\"권\\/\b\t\n\f\r");
-    EXPECT_EQ(request.ToJson(), R"({"nn":"\"권\\/\b\t\n\f\r"})");
-    EXPECT_EQ(RequestObject::Parse(request.ToJson()).value().Members(), request.Members());
+std::string EveryControlCharacter() {
+    std::string text;
+    for (char c = 0; c < ' '; ++c) text += c;
+    return text;
+}
+
+TEST(RequestObject, WritesTextsAsTheJsonLibraryDoesAndReadsThemBackAlike) {
+    using Tree = nlohmann::ordered_json;
+    for (const std::string& text : {EveryControlCharacter(), "\"권\\/\b\t\n\f\r"s, "\x7f\u2028🥊"s, "cut\xff\xc3"s}) {
+        RequestObject request;
+        request.Add("nn", text);
+        request.Add("n", 1);
+        const std::string library =
+            Tree{{"nn", request.Text("nn")}}.dump(-1, ' ', false, Tree::error_handler_t::replace);
+        EXPECT_EQ(request.ToJson(), library.substr(0, library.size() - 1) + R"(, "n":"1"})") << text;
+        // A server checks the sum over the texts that it reads.
+        EXPECT_EQ(RequestObject::Parse(request.ToJson()).value().Members(), request.Members()) << text;
+    }
 }
 
 TEST(RequestObject, ParsesOnlyFlatObjectsOfTexts) {
     const std::string deep = R"({"a":)" + std::string(100'000, '[') + std::string(100'000, ']') + R"(, "b":"c"})";
-    for (const std::string& json : {""s, "[]"s, R"({"a":1})"s, R"({"a":{"b":"c"}})"s, R"({"a":"b")"s, deep}) {
+    const std::string raw_between = "{\"a\":\"b\",\x01\"c\":\"d\"}";
+    for (const std::string& json :
+         {""s, "[]"s, R"({"a":1})"s, R"({"a":{"b":"c"}})"s, R"({"a":"b")"s, deep, raw_between}) {
         EXPECT_FALSE(RequestObject::Parse(json)) << json.substr(0, 20);
     }
 }

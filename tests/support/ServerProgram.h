@@ -11,6 +11,9 @@ class ServerProgram {
 public:
     ServerProgram();
 
+    const std::filesystem::path& Data() const { return data_.Path(); }
+    pid_t Id() const { return process_->Id(); }
+
     std::string url;
     std::string rooms;
 

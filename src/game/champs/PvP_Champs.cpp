@@ -55,8 +55,9 @@ void PvP_Champs::ResetPvPSetting() {
 
 void PvP_Champs::ResetServerConnectingAndPlay() { fDelayServerConnectionStay = fDelayServerConnectionWaste = 0; }
 
-// The account id is not sent: it opens the player's session on the game server, and rooms have no use for it.
+// The account lets the rooms service vouch that a random match was played, which the game server scores.
 void PvP_Champs::ConnectPvPServer(int SERVER_TYPE) {
+    Rooms::Get().SetUserId(OS_Support::GPGS_ID);
     isConnecting = true;
     fDelayServerConnectionWaste = 0;
     if (Rooms::Get().IsConnected()) return JoinRoom(strRoomName);

@@ -1,7 +1,9 @@
 // One game against a scripted rooms service, which lets a test choose every order of events.
 
+#include "app/Wiring.h"
 #include "game/champs/Champs.h"
 #include "platform/Sprites.h"
+#include "wire/Encoding.h"
 
 namespace {
 
@@ -12,6 +14,7 @@ constexpr int kMaster = 1, kJoiner = 2;
 Values Settings(int claimed_id, int item = 3) { return {claimed_id, "Rival", item, item, item, item, uint8_t{2}}; }
 
 struct ScriptedRooms : Rooms {
+    void SetUserId(const std::string& account_id) override { user_id = account_id; }
     void Connect(const std::string&, const std::string&) override { connected = true; }
     void Disconnect() override { connected = false; }
     bool IsConnected() const override { return connected; }
@@ -22,6 +25,7 @@ struct ScriptedRooms : Rooms {
         if (connected) sent[method].push_back(std::move(arguments));
     }
 
+    std::string user_id;
     bool connected = false;
     int own_id = 0;
     int32_t now = INT32_MAX - 500;  // the start time wraps around
@@ -34,6 +38,10 @@ protected:
 
     void EnterRoom(int own_id, const char* button = "champs.friendly") {
         game_.Click(button);
+        // As the relay beside the game's own server does once a random room seats two.
+        if (std::string_view(button) == "champs.random") {
+            game_.GetWiring().own_server->game_server().OpenLiveMatch(wire::AccountHash(rooms_.user_id));
+        }
         Listener().OnConnected();
         rooms_.own_id = own_id;
         Listener().OnJoinedRoom();

@@ -1,6 +1,7 @@
 #include "game/champs/Champs.h"
 #include "game/champs/UI_Ranking_Page.h"
 #include "game/frame/KeloConfig.h"
+#include "support/ServerProgram.h"
 
 namespace {
 
@@ -82,6 +83,20 @@ TEST(Ranking, RowsShowTimesAndSurviveOddValues) {
     EXPECT_EQ(game.TextOf("ranked player"), "[ff0000]Red");
     EXPECT_EQ(game.TextOf("own percent"), "0%");
     EXPECT_EQ(game.TextOf("own score"), "999999\"");
+}
+
+TEST(Ranking, ListsANameWithControlCharactersFromTheRealServer) {
+    const ServerProgram program;
+    RunInChild([&] {
+        Game game = AtMainMenu({.driver = {.account = "ann:Ann\x01\x1b[0m\t권", .server = program.url}});
+        Client().ranking_put_doing(1);
+        EXPECT_EQ(TakePopups(game), "");
+    });
+
+    Game game = AtMainMenu({.driver = {.account = "bob:Bob", .server = program.url}});
+    Press(game, kPageButton);
+    EXPECT_EQ(TakePopups(game), "");
+    EXPECT_THAT(TextsOf(game, "ranked player"), ElementsAre("Ann\ufffd\ufffd[0m\ufffd권", "Bob"));
 }
 
 TEST(Ranking, TheOwnTierGoesByRankThenByPercent) {

@@ -90,8 +90,8 @@ TEST(RelayClient, GamesOnOneMachineShareARelayAndTakeItOver) {
     LoadConfiguration({});
     // A port that is free, in place of the configured one that other programs may be on.
     Config::Set("rooms.port", static_cast<double>(server::Relay({"127.0.0.1", 0}).address().port));
-    std::optional<RelayFinder> host(std::in_place);
-    RelayFinder guest;
+    std::optional<RelayFinder> host(std::in_place, nullptr);
+    RelayFinder guest(nullptr);
 
     Player first([&] { return host->Find(); });
     ASSERT_TRUE(first.Hears("joined"));

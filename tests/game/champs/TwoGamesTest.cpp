@@ -61,11 +61,23 @@ public:
     // Waits for the board, and checks that the profile agrees with it.
     std::string Result(Game& game) const {
         PlayUntil(game, [] { return !Verdict().empty(); });
-        const bool won = Verdict() == "win";
+        const std::string verdict = Verdict();
+        const bool won = verdict == "win";
         EXPECT_EQ(Wins(), won);
-        EXPECT_EQ(Profile().CHAMPS_LADDER_POINT(), kind_ == kFriendly ? 1500 : won ? 1525 : 1488);
+        const int points = kind_ == kFriendly ? 1500 : won ? 1525 : 1488;
+        EXPECT_EQ(Profile().CHAMPS_LADDER_POINT(), points);
         EXPECT_EQ(TakePopups(game), "");
-        return Verdict();
+        EXPECT_EQ(PointsAfterAClaimedWin(game), points) << "it counts once, and a friendly match never";
+        return verdict;
+    }
+
+    // As a game would that sent its confirm once more, or sent one for a friendly match.
+    static int PointsAfterAClaimedWin(Game& game) {
+        constexpr int kUnanswered = INT_MIN, kOpponentDied = 2;
+        Profile().CHAMPS_LADDER_POINT_DIFF = kUnanswered;
+        KeloServerAction::Ins()->brakko_champs_match_confirm_doing(kOpponentDied);
+        PlayUntil(game, [] { return Profile().CHAMPS_LADDER_POINT_DIFF != kUnanswered; });
+        return Profile().CHAMPS_LADDER_POINT();
     }
 
     int Wins() const {

@@ -9,6 +9,7 @@
 #include "desktop/CurlTransport.h"
 #include "desktop/DesktopLinkOpener.h"
 #include "drive/TempFolder.h"
+#include "support/Process.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ protected:
         server_.Post("/slow", [this](const Request&, Response& out) { go_on_.get_future().wait(), out.body = "late"; });
         base_ = "http://127.0.0.1:" + std::to_string(server_.bind_to_any_port("127.0.0.1"));
         listener_ = std::jthread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::yield();
+        if (!Eventually([this] { return server_.is_running(); }))
+            throw std::runtime_error("the test server did not start");
     }
     ~HttpTest() override { server_.stop(); }
 
@@ -92,7 +94,8 @@ public:
         server_->Post("/", [](const httplib::Request& in, httplib::Response& out) { out.body = in.body; });
         url_ = "https://127.0.0.1:" + std::to_string(server_->bind_to_any_port("127.0.0.1")) + "/";
         listener_ = std::jthread([this] { server_->listen_after_bind(); });
-        while (!server_->is_running()) std::this_thread::yield();
+        if (!Eventually([this] { return server_->is_running(); }))
+            throw std::runtime_error("the test server did not start");
     }
     ~TlsServer() { server_->stop(); }
 

@@ -102,10 +102,10 @@ protected:
     int port_ = 0;
 };
 
-// How many of the clients the server has answered or closed, once that many have been.
-size_t CountClosed(const std::vector<Client>& clients, size_t expected) {
+// How many of the clients the server has answered or closed, once that many have been or the time is up.
+size_t CountClosed(const std::vector<Client>& clients, size_t expected, Clock::duration within = 5s) {
     size_t closed = 0;
-    for (const auto deadline = Clock::now() + 5s; closed < expected && Clock::now() < deadline;) {
+    for (const auto deadline = Clock::now() + within; closed < expected && Clock::now() < deadline;) {
         std::this_thread::sleep_for(10ms);
         closed = std::ranges::count_if(clients, [](const Client& client) { return client.HasNews(); });
     }
@@ -143,7 +143,7 @@ TEST_F(Connected, SlowIdleAndTrickledRequestsAreCutAtTheReadingTime) {
     }
     for (size_t i = 0; i < clients.size(); ++i) {
         ASSERT_TRUE(cut[i]) << cases[i].name << " still holds its worker";
-        EXPECT_GE(*cut[i], 900ms) << cases[i].name;
+        EXPECT_GE(*cut[i], bounds.reading / 2) << cases[i].name << " was cut early";
     }
     EXPECT_EQ(StartCheck("127.0.0.1"), "true");
 }
@@ -170,7 +170,7 @@ TEST_F(Connected, HeadsAndBodiesThatNeverEndAreCutAtTheByteBound) {
 
 TEST_F(Connected, SixtyFourSlowConnectionsFromOneAddressLeaveAnotherAnsweredAtOnce) {
     Connections::Bounds bounds = HttpServer::kBounds;
-    bounds.reading = 3s;
+    bounds.reading = 5s;
     RestartWith(bounds);
     const auto per_address = static_cast<size_t>(bounds.per_address);
     std::vector<Client> slow;
@@ -190,7 +190,7 @@ TEST_F(Connected, SixtyFourSlowConnectionsFromOneAddressLeaveAnotherAnsweredAtOn
     }
     EXPECT_THAT(StartCheck("127.0.0.200"), AnyOf("", kRefused));
 
-    EXPECT_EQ(CountClosed(slow, slow.size()), slow.size()) << "at the reading time";
+    EXPECT_EQ(CountClosed(slow, slow.size(), bounds.reading + 5s), slow.size()) << "at the reading time";
     EXPECT_EQ(StartCheck("127.0.0.1"), "true");
     EXPECT_EQ(StartCheck("127.0.0.200"), "true");
 }

@@ -219,8 +219,7 @@ public:
             most_connected = std::max(most_connected, std::ssize(connected_));
             ever_connected += event->kind == Event::Kind::kConnected;
         }
-        const bool persists = Clock::now() < until_;
-        if (persists && (started_ < count_ || under_way_ < count_)) Start();
+        if (Clock::now() < until_ && under_way_ < count_) Start();
     }
 
     bool HaveAllStarted() const { return started_ >= count_; }

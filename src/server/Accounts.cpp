@@ -59,19 +59,11 @@ bool EqualInConstantTime(std::string_view a, std::string_view b) {
     return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
-// The longest start of a UTF-8 text within `most` bytes that ends between two characters.
-std::string CutBetweenCharacters(const std::string& text, size_t most) {
-    if (text.size() <= most) return text;
-    size_t end = most;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80) --end;  // inside a character
-    return text.substr(0, end);
-}
-
-// NULL leaves the stored value as it is. A longer name is kept cut: refused, it would keep its player out for good,
+// NULL leaves the stored value as it is. A long name is kept cut: refused, it would keep its player out for good,
 // since every request carries it until one is answered.
 Database::Value Nickname(const Call& call) {
     const std::string* nickname = call.request.Find("nn");
-    return nickname ? Database::Value(CutBetweenCharacters(*nickname, kMaxNameBytes)) : nullptr;
+    return nickname ? Database::Value(KeptNickname(*nickname)) : nullptr;
 }
 
 Database::Value Look(const Call& call, std::string_view key) {
@@ -124,6 +116,13 @@ void RememberLooks(const Call& call) {
         " place_grade = coalesce(?, place_grade) WHERE id = ?",
         {Nickname(call), Look(call, "ci"), Look(call, "si"), Look(call, "hi"), Look(call, "pi"), Look(call, "pu"),
          call.account});
+}
+
+std::string KeptNickname(const std::string& nickname) {
+    if (nickname.size() <= kMaxNameBytes) return nickname;
+    size_t end = kMaxNameBytes;
+    while (end > 0 && (static_cast<unsigned char>(nickname[end]) & 0xc0) == 0x80) --end;  // inside a character
+    return nickname.substr(0, end);
 }
 
 void AddSettingsBlock(const Call& call, Reply& reply) {

@@ -18,4 +18,7 @@ int64_t AuthenticateAccount(Database& database, const wire::RequestObject& reque
 // Keeps the nickname and looks that the request carries; a game sends them only when they changed.
 void RememberLooks(const Call& call);
 
+// A nickname as it is kept: past 256 bytes, cut between two characters.
+std::string KeptNickname(const std::string& nickname);
+
 }  // namespace server

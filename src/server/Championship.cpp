@@ -9,6 +9,13 @@
 namespace server {
 namespace {
 
+// A random live match, opened by the relay when it seated both players: it has no challenge.
+constexpr char kSchema[] = R"(
+    CREATE TABLE IF NOT EXISTS live_matches (
+        account INTEGER PRIMARY KEY REFERENCES accounts
+    );
+)";
+
 constexpr int kPointsForWin = 25;
 constexpr int kPointsForLoss = -12;
 constexpr int kNeighbours = 21;  // the ranks around the caller from which an opponent is drawn
@@ -75,13 +82,6 @@ Standing DrawOpponent(const Call& call, const Board& ladder, const Standing& own
     std::mt19937_64 random(call.now + call.account);
     return neighbours.at(random() % neighbours.size());
 }
-
-// A random live match, opened by the relay when it seated both players: it has no challenge.
-constexpr char kSchema[] = R"(
-    CREATE TABLE IF NOT EXISTS live_matches (
-        account INTEGER PRIMARY KEY REFERENCES accounts
-    );
-)";
 
 // Each closes the caller's open match of its kind, and says whether there was one.
 bool CloseChallenge(const Call& call) {

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "server/Action.h"
+#include "server/Accounts.h"
 
 namespace server {
 namespace {
@@ -42,7 +42,7 @@ Reply Register(const Call& call) {
     const std::string nickname = call.request.Text("rn");
     if (nickname.empty()) throw kMalformed;
     Reply reply;
-    reply.result.Add("s", TryToRegister(call, nickname));
+    reply.result.Add("s", TryToRegister(call, KeptNickname(nickname)));
     return reply;
 }
 

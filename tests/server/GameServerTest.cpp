@@ -94,8 +94,10 @@ TEST_F(Server, KeepsATooLongNicknameCutBetweenCharacters) {
     const Player ann = SignIn("ann", long_name);
     Ask(ann, "brakko_ranking_put_v4", {{"t", "1"}, {"s", "10"}});
     const Keys page = {{"type", "1"}, {"t", "1"}, {"l", "7"}, {"nr", "0"}};
-    EXPECT_EQ(Send(Seal(Signed(SignIn("bob"), "brakko_ranking_get_v4", page).ToJson())).at(0)["nn"],
-              long_name.substr(0, 85 * 3));
+    const Player bob = SignIn("bob");
+    EXPECT_EQ(Send(Seal(Signed(bob, "brakko_ranking_get_v4", page).ToJson())).at(0)["nn"], long_name.substr(0, 85 * 3));
+    EXPECT_EQ(Ask(bob, "brakko_recommendation_register", {{"rn", long_name}})["s"], "3")
+        << "named as the game knows it";
 }
 
 TEST_F(Server, ReadsWhatOlderVersionsWroteWithRawControlCharacters) {

@@ -15,9 +15,9 @@ constexpr int kSpareConnections = 16;
 }  // namespace
 
 Relay::Relay(const wire::RoomAddress& address, int most_players, Lobby::LiveMatchOpener open_live_match)
-    : socket_(address, most_players + kSpareConnections, kMostPerAddress),
+    : socket_(address, most_players + kSpareConnections, kMostConnectionsPerAddress),
       address_(address),
-      lobby_(socket_, most_players, Offloaded(std::move(open_live_match))) {
+      lobby_(socket_, most_players, kMostPerAddress, Offloaded(std::move(open_live_match))) {
     if (!socket_.IsOpen()) throw PortUnavailable("cannot listen for rooms on " + address.ToString());
     address_.port = socket_.Port();
     worker_ = std::jthread([this](std::stop_token stop) { Run(stop); });

@@ -62,6 +62,8 @@ RoomSocket::~RoomSocket() { enet_host_destroy(host_); }
 
 uint16_t RoomSocket::Port() const { return host_->address.port; }
 
+uint32_t RoomSocket::HostOf(Peer peer) { return peer->address.host; }
+
 bool RoomSocket::HasPeers() const {
     return std::ranges::any_of(std::span(host_->peers, host_->peerCount),
                                [](const ENetPeer& peer) { return peer.state != ENET_PEER_STATE_DISCONNECTED; });

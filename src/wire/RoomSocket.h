@@ -40,7 +40,8 @@ public:
     // A game's end.
     RoomSocket();
     // A relay's end; port 0 takes any free one. One address may hold no more than most_per_address of the
-    // peers, counting those still in the handshake, which is given a few seconds.
+    // peers, counting those still in the handshake, which is given a few seconds. The library answers a request
+    // beyond that bound with nothing at all.
     RoomSocket(const RoomAddress& address, int most_peers, int most_per_address);
     RoomSocket(const RoomSocket&) = delete;
     ~RoomSocket();
@@ -48,6 +49,8 @@ public:
     // False when it could not be made, as on a port that is taken. It is of no use then.
     bool IsOpen() const { return host_ != nullptr; }
     uint16_t Port() const;
+    // The address that the peer speaks from, without its port.
+    static uint32_t HostOf(Peer peer);
 
     // Null when the host is unknown. An event tells how the attempt ends.
     Peer Connect(const RoomAddress& address);

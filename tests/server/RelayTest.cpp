@@ -199,8 +199,10 @@ TEST_F(Rooms, BadPacketsAreDroppedAndReachNoOtherRoom) {
     EXPECT_TRUE(HearsNothing(bystander));
 }
 
-TEST_F(Rooms, AFullRelaySaysSoAndATakenPortIsReported) {
-    for (int i = 0; i < kMostPlayers; ++i) Greeted();
+TEST_F(Rooms, AFullRelayOrAddressSaysSoAndATakenPortIsReported) {
+    for (int i = 0; i < Relay::kMostPerAddress; ++i) Greeted("app", "1", "127.0.0.1");
+    EXPECT_EQ(Ask(Connect("127.0.0.1"), {kHello, {"app", "1"}}).kind, kFull);
+    while (std::ssize(players_) <= kMostPlayers) Greeted();
     EXPECT_EQ(Ask(Connect(), {kHello, {"app", "1"}}).kind, kFull);
     EXPECT_THROW(Relay{relay_.address()}, PortUnavailable);
 }
@@ -258,7 +260,7 @@ TEST_F(Rooms, AFloodFromOneAddressLeavesOthersTheirPlaceAndIsSoonLetGo) {
 
     Await([&] { return mutes.HaveGivenUp(); });
     EXPECT_GT(mutes.ever_connected, 0) << "the half-open connections held the address throughout";
-    EXPECT_LE(mutes.most_connected, Relay::kMostPerAddress);
+    EXPECT_LE(mutes.most_connected, Relay::kMostConnectionsPerAddress);
     Greeted("app", "1", "127.0.0.1");
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 struct _ENetHost;
 struct _ENetPeer;
@@ -54,6 +55,7 @@ public:
 
     // Null when the host is unknown. An event tells how the attempt ends.
     Peer Connect(const RoomAddress& address);
+    // A peer that has yet to acknowledge a few hundred KiB sent to it is disconnected instead.
     void Send(Peer peer, std::string_view bytes);
     // After everything sent so far has arrived.
     void Disconnect(Peer peer);
@@ -69,6 +71,9 @@ private:
     void HurryHandshakes();
 
     _ENetHost* host_ = nullptr;
+    // Bytes sent to each peer that it has yet to acknowledge. No entry is ever erased, so that each packet can
+    // point to its own until it is freed.
+    std::unordered_map<Peer, size_t> unacknowledged_;
 };
 
 }  // namespace wire

@@ -29,7 +29,7 @@ protected:
 
         // To the last event: a socket answers the relay only when it has none left.
         void Serve() {
-            while (const auto event = socket.NextEvent(0ms)) {
+            while (const auto event = deaf ? std::nullopt : socket.NextEvent(0ms)) {
                 connected = event->kind != Event::Kind::kDisconnected;
                 if (event->kind == Event::Kind::kPacket) inbox.push_back(Packet::Decode(event->bytes).value());
             }
@@ -38,6 +38,7 @@ protected:
         wire::RoomSocket socket;
         wire::RoomSocket::Peer peer = nullptr;
         bool connected = false;
+        bool deaf = false;  // takes in nothing, and acknowledges nothing
         std::deque<Packet> inbox;
     };
 
@@ -197,6 +198,25 @@ TEST_F(Rooms, BadPacketsAreDroppedAndReachNoOtherRoom) {
     vandal.Send({kCallOther, {"end"}});
     while (Next(victim) != Packet{kCall, {2, "end"}}) continue;
     EXPECT_TRUE(HearsNothing(bystander));
+}
+
+TEST_F(Rooms, APlayerThatTakesInNothingIsLetGoBeforeItsCallsPileUp) {
+    Player &deaf = InRoom("ring"), &loud = InRoom("ring");
+    deaf.deaf = true;
+    const Packet call{kCallOther, {std::string(Packet::kMaxBytes - 16, 'x')}};
+    // Some 800 KB, in bursts that the relay takes in from a player that does.
+    constexpr size_t kCalls = 400;
+    for (size_t i = 0; i < kCalls; ++i) {
+        loud.Send(call);
+        if (i % 40 == 0) {
+            ASSERT_TRUE(HearsNothing(loud));
+        }
+    }
+
+    deaf.deaf = false;
+    Await([&] { return !deaf.connected || deaf.inbox.size() == kCalls; });
+    ASSERT_FALSE(deaf.connected);
+    EXPECT_EQ(Next(loud), (Packet{kPlayerLeft, {2}}));
 }
 
 TEST_F(Rooms, AFullRelayOrAddressSaysSoAndATakenPortIsReported) {

@@ -107,6 +107,8 @@ public:
 
 void BuildPlaceInfo(UI_Controller& ui) {
     ui.UI_PLACE_UPGRADE_INFO = Layer(ui, "place info", kOrderWindows, true);
+    // A hundredth of a design pixel off the centre, as it has always stood: its captions' edges are drawn from there.
+    ui.UI_PLACE_UPGRADE_INFO->position = {1, 1, 1};
     Node& window = Dialog(*ui.UI_PLACE_UPGRADE_INFO, {240, 112});
     ui.Label_Place_Upgrade_Info_Title = Ribbon(window, {0, 55}, 190);
     auto& picture = Image(window, "place", {.at = {-88, 9}, .size = {40, 40}});

@@ -1,4 +1,5 @@
 #include "game/data/DB_Hit.h"
+#include "game/data/DB_Sandbag.h"
 #include "game/rewards/Claims.h"
 #include "game/rewards/GiftKind.h"
 #include "game/rewards/UI_MenuShop.h"
@@ -147,11 +148,11 @@ TEST(GiftBox, AMustNewKindWithNothingToGiveFallsBackToTheSequence) {
 TEST(GiftBox, TheServerMayForceAnyFirstItemThatExists) {
     Game game = InShop();
     KeloConfig::SHOP_GACHA_FIRST_TIME_CHARACTER = 13;
-    KeloConfig::SHOP_GACHA_FIRST_TIME_SANDBAG = 42;
+    KeloConfig::SHOP_GACHA_FIRST_TIME_SANDBAG = DB_Sandbag::kCount;  // past the last bag
     EXPECT_EQ(DrawAndUse(game), Gift(kCharacter, 13));
     EXPECT_EQ(Profile().GACHA_RANDOM_USING_COUNT(), 2);
     EXPECT_EQ(DrawAndUse(game).first, kBag);
-    EXPECT_FALSE(Profile().IsAvailable_Sandbag(42));
+    EXPECT_FALSE(Profile().IsAvailable_Sandbag(DB_Sandbag::kCount));
 }
 
 TEST(GiftBox, ADeclinedCharacterIsOwnedButNotStoredAsTheCurrentOne) {

@@ -1,4 +1,6 @@
+#include "game/data/DB_Character.h"
 #include "game/data/DB_Hit.h"
+#include "game/data/DB_Place.h"
 #include "game/data/DB_Sandbag.h"
 #include "game/rewards/Claims.h"
 #include "game/rewards/GiftKind.h"
@@ -81,7 +83,9 @@ TEST(GiftBox, TheSequenceBelongsToTheAccount) {
     Game game = InShop(OwningEverything());
     std::vector<int> weights;
     for (const GiftKind& kind : GiftKind::All()) weights.push_back(kind.Weight());
-    EXPECT_THAT(weights, ElementsAre(27, 42, 46, 15));
+    // Nine fighters in ten weigh, and every bag, hit and place.
+    EXPECT_THAT(weights,
+                ElementsAre(DB_Character::kCount * 9 / 10, DB_Sandbag::kCount, DB_Hit::kCount, DB_Place::kCount));
 
     const auto three_gifts_from = [&](int position) {
         Profile().SetGACHA_RANDOM_USING_COUNT(position);

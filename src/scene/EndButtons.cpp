@@ -1,3 +1,4 @@
+#include "game/ui/SmallWidgets.h"
 #include "game/ui/UI_ContinueCounter.h"
 #include "game/ui/UI_Controller.h"
 #include "game/ui/UI_Move_To_Target.h"
@@ -70,18 +71,21 @@ void BuildReviveOffer(UI_Controller& ui) {
                             {&counter, &UI_ContinueCounter::PressContinueOutside});
     outside.size = outside.face->size = {kScreenSize.x, 144};
 
-    Image(counter, "back", {.sprite = "ui_window", .size = {152, 92}});
-    counter.Label_Title_Revive = Ribbon(counter, {0, 44}, 140);
-    Image(counter, "track", {.at = {0, 12}, .sprite = "ui_ring", .color = kBlack.WithAlpha(0.5f)});
-    counter.Sprite_Gauge = Image(counter, "gauge", {.at = {0, 12}, .sprite = "ui_ring", .color = kGoldText});
+    // A window of its own, apart from the shade, so that a toast keeps clear of it.
+    Node& window = Group(counter, "window");
+    window.Add<UI_PopUpWindow>();
+    Image(window, "back", {.sprite = "ui_window", .size = {152, 92}});
+    counter.Label_Title_Revive = Ribbon(window, {0, 44}, 140);
+    Image(window, "track", {.at = {0, 12}, .sprite = "ui_ring", .color = kBlack.WithAlpha(0.5f)});
+    counter.Sprite_Gauge = Image(window, "gauge", {.at = {0, 12}, .sprite = "ui_ring", .color = kGoldText});
     counter.Sprite_Gauge->fill = ImageWidget::Fill::kClockwise;
-    counter.Label_Counter = Label(counter, "count", {.at = {0, 12}, .size = 14});
+    counter.Label_Counter = Label(window, "count", {.at = {0, 12}, .size = 14});
     for (const float x : {-34.0f, 34.0f}) {
-        Swing<TweenScale>(Image(counter, "heart", {.at = {x, 12}, .sprite = "icon_heart"}), Vec3{1, 1, 1},
+        Swing<TweenScale>(Image(window, "heart", {.at = {x, 12}, .sprite = "icon_heart"}), Vec3{1, 1, 1},
                           Vec3{1.3f, 1.3f, 1}, 0.28f);
     }
 
-    counter.Label_Button_Free = Button(counter, "revive.accept",
+    counter.Label_Button_Free = Button(window, "revive.accept",
                                        {.at = {0, -17},
                                         .size = {84, 20},
                                         .look = kGreen,
@@ -92,7 +96,7 @@ void BuildReviveOffer(UI_Controller& ui) {
                                        {&ui, &UI_Controller::PRESS_BUTTON_AD_CONTINUE})
                                     .label;
     counter.Obj_No_Thanks = Button(
-        counter, "revive.decline",
+        window, "revive.decline",
         {.at = {0, -34}, .size = {84, 13}, .source = Translated(&TD::CANCEL), .text_size = kSmall, .key = Key::kDown},
         {&counter, &UI_ContinueCounter::Dismiss});
 }

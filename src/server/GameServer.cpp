@@ -66,9 +66,7 @@ std::string GameServer::Answer(std::string_view envelope) {
 void GameServer::OpenLiveMatch(const std::string& account_hash) {
     try {
         const std::scoped_lock lock(database_lock_);
-        Database::Transaction transaction(database_);
-        server::OpenLiveMatch(database_, account_hash);
-        transaction.Commit();
+        database_.Write([&] { server::OpenLiveMatch(database_, account_hash); });
     } catch (const std::exception& fault) {
         // The match is played all the same; it only leaves the ladder as it is.
         fmt::print(stderr, "game server: no live match opened: {}\n", fault.what());

@@ -112,7 +112,9 @@ void Lobby::Seat(Player& player, Room& room) {
     room.players.push_back(&player);
     Tell(player.peer, {Kind::kJoined, {player.id, room.players.front()->id}});
     for (const Packet& call : room.kept_calls) Tell(player.peer, call);
-    if (room.name.empty() && room.players.size() == 2 && open_live_match_) {
+    // One account in both seats plays no match on the ladder, or it could win one whenever it liked.
+    if (room.name.empty() && room.players.size() == 2 && open_live_match_ &&
+        room.players.front()->account_hash != player.account_hash) {
         for (const Player* seated : room.players) {
             if (!seated->account_hash.empty()) open_live_match_(seated->account_hash);
         }

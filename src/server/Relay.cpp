@@ -17,17 +17,11 @@ constexpr int kSpareConnections = 16;
 Relay::Relay(const wire::RoomAddress& address, int most_players, Lobby::LiveMatchOpener open_live_match)
     : socket_(address, most_players + kSpareConnections, kMostPerAddress),
       address_(address),
-      lobby_(socket_, most_players, Offloaded(std::move(open_live_match))) {
+      opening_(std::move(open_live_match)),
+      lobby_(socket_, most_players, opening_.Opener()) {
     if (!socket_.IsOpen()) throw PortUnavailable("cannot listen for rooms on " + address.ToString());
     address_.port = socket_.Port();
     worker_ = std::jthread([this](std::stop_token stop) { Run(stop); });
-}
-
-Lobby::LiveMatchOpener Relay::Offloaded(Lobby::LiveMatchOpener open_live_match) {
-    if (!open_live_match) return nullptr;
-    return [this, open = std::move(open_live_match)](const std::string& account_hash) {
-        opening_.Run([open, account_hash] { open(account_hash); });
-    };
 }
 
 void Relay::Run(std::stop_token stop) {

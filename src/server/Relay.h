@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "server/LiveMatchQueue.h"
 #include "server/Lobby.h"
-#include "server/Workers.h"
 
 namespace server {
 
@@ -26,13 +26,11 @@ public:
     const wire::RoomAddress& address() const { return address_; }
 
 private:
-    Lobby::LiveMatchOpener Offloaded(Lobby::LiveMatchOpener open_live_match);
     void Run(std::stop_token stop);
 
     wire::RoomSocket socket_;
     wire::RoomAddress address_;
-    // Opens live matches on a thread of its own, so that no wait for the database holds up the matches in play.
-    Workers opening_{1};
+    LiveMatchQueue opening_;
     Lobby lobby_;
     std::jthread worker_;
 };

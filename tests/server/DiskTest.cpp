@@ -6,6 +6,7 @@
 #include "server/ServerFixture.h"
 #include "support/BadDisk.h"
 #include "support/ChildProcess.h"
+#include "wire/Encoding.h"
 
 namespace server {
 namespace {
@@ -53,6 +54,18 @@ TEST_F(Disk, KeepsWhatItTakesInMemoryUntilTheDiskTakesItToo) {
             EXPECT_EQ(SignIn("ann").session_key, ann);
         });
     }
+}
+
+TEST_F(Disk, KeepsALiveMatchInMemoryWhenItIsTheFirstThingThatTheDiskRefuses) {
+    const Player ann = SignIn("ann");
+    server_.reset();
+    RunInChild([&] {
+        Restart();
+        const FullDisk full;
+        server_->game_server().OpenLiveMatch(wire::AccountHash(ann.uid));
+        EXPECT_TRUE(IsWaiting());
+        EXPECT_EQ(Ask(ann, "brakko_champs_match_confirm", {{"dp", "2"}})["s"], "1525");
+    });
 }
 
 TEST_F(Disk, ReadsTheLogThatAKillLeftInAReadOnlyFolder) {

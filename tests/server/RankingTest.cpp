@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "server/Board.h"
 #include "server/ServerFixture.h"
 #include "wire/Encoding.h"
@@ -187,6 +189,15 @@ TEST_F(Rankings, ALiveMatchThatTheRelayOpenedCountsOnceAndBeforeAnUnplayedChalle
     EXPECT_EQ(Challenge(ann)["ae"], "0");
     EXPECT_EQ(Confirm(ann, false)["s"], "1526");
     EXPECT_EQ(Confirm(ann, true)["s"], "1526") << "the live match before the challenge was never played";
+
+    // A live match and a challenge open, and one winning confirm posted at once on several connections.
+    Challenge(ann);
+    open_live_match();
+    const std::string won = Seal(Signed(ann, "brakko_champs_match_confirm", {{"dp", "2"}}).ToJson());
+    std::vector<std::jthread> posts;
+    for (int post = 0; post < 8; ++post) posts.emplace_back([&] { Send(won); });
+    posts.clear();
+    EXPECT_EQ(Confirm(ann, true)["s"], "1576") << "each open match once";
 }
 
 TEST_F(Rankings, OpponentsAreNeighboursWhoGetHarderUpTheLadder) {

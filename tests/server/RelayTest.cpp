@@ -133,8 +133,11 @@ TEST_F(Rooms, ARandomRoomOpensALiveMatchForEachAccountOnceItSeatsTwo) {
     EXPECT_THAT(Opened(), testing::IsEmpty()) << "a friendly room, and a master alone";
 
     EXPECT_EQ(Ask(greeted_as("joiner"), {kJoinRandomRoom}).kind, kJoined);
+    EXPECT_EQ(Ask(greeted_as("twin"), {kCreateRoom}).kind, kJoined);
+    EXPECT_EQ(Ask(greeted_as("twin"), {kJoinRandomRoom}).kind, kJoined) << "one account from two games";
     EXPECT_EQ(Ask(Greeted(), {kCreateRoom}).kind, kJoined) << "an older game, which greets without an account";
     EXPECT_EQ(Ask(greeted_as("late"), {kJoinRandomRoom}).kind, kJoined);
+    // They are opened in turn, so that the last one shows that the twin's was never asked for.
     Await([&] { return Opened().size() >= 3; });
     EXPECT_THAT(Opened(), testing::ElementsAre("master", "joiner", "late"));
 }

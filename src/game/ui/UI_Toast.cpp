@@ -13,7 +13,6 @@ namespace {
 constexpr float kDefaultHold = 1.5f;
 constexpr float kFadeSpeed = 3;
 constexpr Vec2 kPadding{15, 7};  // the plate's margin round the text
-constexpr float kGap = 2 * kUiUnitsPerPixel;
 
 int OrderOf(const Node& node) {
     const Panel* panel = node.GetInParents<Panel>();
@@ -44,13 +43,13 @@ std::vector<Rect> PartsOf(const UI_PopUpWindow& window, const Node& space, bool 
 }
 
 // The height nearest to `wanted` at which `box`, moved up or down, stays on the screen and clear of `parts`.
-std::optional<float> ClearHeight(Rect box, float wanted, const std::vector<Rect>& parts) {
+std::optional<float> ClearHeight(Rect box, float wanted, const std::vector<Rect>& parts, float gap) {
     constexpr Rect kScreen{-kScreenSize.x / 2 * kUiUnitsPerPixel, -kScreenSize.y / 2 * kUiUnitsPerPixel,
                            kScreenSize.x * kUiUnitsPerPixel, kScreenSize.y * kUiUnitsPerPixel};
     std::vector<float> shifts{0};
     for (const Rect& part : parts) {
-        shifts.push_back(part.Far() + kGap - box.y);
-        shifts.push_back(part.y - kGap - box.Far());
+        shifts.push_back(part.Far() + gap - box.y);
+        shifts.push_back(part.y - gap - box.Far());
     }
     std::ranges::sort(shifts, {}, [](float shift) { return std::abs(shift); });
     for (const float shift : shifts) {
@@ -117,7 +116,7 @@ void UI_Toast::KeepClearOfPopups() {
     if (!window) return;
     const Rect box = (space.ToWorld().Inverse() * BG->GetNode().ToWorld()).BoundsOf(BG->Bounds());
     for (const bool whole : {true, false}) {
-        if (const auto height = ClearHeight(box, asked_.y, PartsOf(*window, space, whole))) {
+        if (const auto height = ClearHeight(box, asked_.y, PartsOf(*window, space, whole), clearance)) {
             GetNode().position.y = *height;
             return;
         }

@@ -4,6 +4,7 @@
 #include "game/ui/Shorthand.h"
 #include "game/ui/SmallWidgets.h"
 #include "game/ui/UI_ComboEffect.h"
+#include "game/ui/UI_ContinueCounter.h"
 #include "game/ui/UI_Gauge.h"
 #include "game/ui/UI_Move_To_Target.h"
 #include "game/ui/UI_PopUp.h"
@@ -15,6 +16,7 @@
 
 namespace {
 
+using testing::IsEmpty;
 using testing::IsSubsetOf;
 
 TEST(Popup, ShowsTheButtonsItIsGivenAndAnswersOnce) {
@@ -122,6 +124,20 @@ TEST(Toast, MovesClearOfWhatPopsUpAfterIt) {
             game.Wait(3.5);
             ASSERT_TRUE(game.CanTap("menu.start")) << window.name;
         }
+    }
+}
+
+// The revive offer leaves the deck free, so its window is apart from its shade.
+TEST(Toast, KeepsClearOfTheReviveOffer) {
+    Game game = StartedPlay({.driver = {.edition = Edition::kFree}});
+    game.ScoreHits(31);
+    game.Miss();
+    game.WaitFor("revive.decline");
+    const std::string title = Ui().uiContinueCounter->Label_Title_Revive->PlainText();
+    for (const int position : {UI_Toast::TOAST_POSITION_TOP, UI_Toast::TOAST_POSITION_BOTTOM}) {
+        Ui().ShowToast(position, "(Fame Grade 1) Gym Fame Increase!", 1, false);
+        game.Frames(2);
+        EXPECT_THAT(HiddenByToast(game, title, "revive."), IsEmpty()) << position;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +70,9 @@ void AddSettingsBlock(const Call& call, Reply& reply);
 
 // False when the caller never saved.
 bool AddCloudRecord(const Call& call, Reply& reply);
+
+// What a cloud save keeps, and must carry: all of them.
+std::span<const std::string_view> CloudRecordKeys();
 
 std::optional<int> ParseInt(std::string_view text);
 

@@ -18,7 +18,7 @@ constexpr std::string_view kRecordKeys[] = {
 
 Reply Save(const Call& call) {
     wire::RequestObject record;
-    for (const std::string_view key : kRecordKeys) {
+    for (const std::string_view key : CloudRecordKeys()) {
         const std::string* value = call.request.Find(key);
         if (!value) throw kMalformed;
         record.Add(key, *value);
@@ -37,6 +37,8 @@ Reply Load(const Call& call) {
 }  // namespace
 
 Feature CloudSaveFeature() { return {kSchema, {{"brakko_cloud_save_v2", Save}, {"brakko_cloud_load_v2", Load}}}; }
+
+std::span<const std::string_view> CloudRecordKeys() { return kRecordKeys; }
 
 bool AddCloudRecord(const Call& call, Reply& reply) {
     const auto row = call.database.First("SELECT record FROM cloud_saves WHERE account = ?", {call.account});

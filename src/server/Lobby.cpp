@@ -57,7 +57,7 @@ void Lobby::Greet(Peer peer, const Packet& packet) {
     const auto* version = wire::ValueAt<std::string>(packet.values, 1);
     if (packet.kind != Kind::kHello || !application || !version) return;
     strangers_.erase(peer);
-    if (std::ssize(players_) >= most_players_) {
+    if (!HasPlaceFor(peer)) {
         Tell(peer, {Kind::kFull});
         socket_.Disconnect(peer);
         return;
@@ -66,6 +66,13 @@ void Lobby::Greet(Peer peer, const Packet& packet) {
     const auto* account_hash = wire::ValueAt<std::string>(packet.values, 2);
     players_[peer] = {peer, {*application, *version}, account_hash ? *account_hash : ""};
     Tell(peer, {Kind::kWelcome, {Now()}});
+}
+
+bool Lobby::HasPlaceFor(Peer peer) const {
+    const auto from = wire::RoomSocket::HostOf(peer);
+    const auto neighbours = std::ranges::count_if(
+        players_, [&](const auto& player) { return wire::RoomSocket::HostOf(player.first) == from; });
+    return std::ssize(players_) < most_players_ && neighbours < most_per_address_;
 }
 
 void Lobby::ServeOutside(Player& player, const Packet& packet) {

@@ -18,8 +18,12 @@ public:
     // Told the account hash of each player whom a random room has seated against another, if it greeted with one.
     using LiveMatchOpener = std::function<void(const std::string& account_hash)>;
 
-    Lobby(wire::RoomSocket& socket, int most_players, LiveMatchOpener open_live_match)
-        : socket_(socket), most_players_(most_players), open_live_match_(std::move(open_live_match)) {}
+    // A newcomer beyond either bound is told that the relay is full.
+    Lobby(wire::RoomSocket& socket, int most_players, int most_per_address, LiveMatchOpener open_live_match)
+        : socket_(socket),
+          most_players_(most_players),
+          most_per_address_(most_per_address),
+          open_live_match_(std::move(open_live_match)) {}
 
     // A peer has this long after connecting to say hello, or is dropped.
     static constexpr uint32_t kMostMsBeforeHello = 3000;
@@ -55,6 +59,7 @@ private:
     };
 
     void Greet(Peer peer, const Packet& packet);
+    bool HasPlaceFor(Peer peer) const;
     void ServeOutside(Player& player, const Packet& packet);
     void ServeInside(Player& player, Packet packet);
     Room* FindRoom(const Realm& realm, const std::string& name);
@@ -66,6 +71,7 @@ private:
 
     wire::RoomSocket& socket_;
     const int most_players_;
+    const int most_per_address_;
     const LiveMatchOpener open_live_match_;
     std::map<Peer, Player> players_;
     std::map<Peer, uint32_t> strangers_;  // connected at, for those that have not said hello

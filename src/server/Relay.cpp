@@ -15,10 +15,10 @@ constexpr int kSpareConnections = 16;
 }  // namespace
 
 Relay::Relay(const wire::RoomAddress& address, int most_players, Lobby::LiveMatchOpener open_live_match)
-    : socket_(address, most_players + kSpareConnections, kMostPerAddress),
+    : socket_(address, most_players + kSpareConnections, kMostConnectionsPerAddress),
       address_(address),
       opening_(std::move(open_live_match)),
-      lobby_(socket_, most_players, opening_.Opener()) {
+      lobby_(socket_, most_players, kMostPerAddress, opening_.Opener()) {
     if (!socket_.IsOpen()) throw PortUnavailable("cannot listen for rooms on " + address.ToString());
     address_.port = socket_.Port();
     worker_ = std::jthread([this](std::stop_token stop) { Run(stop); });

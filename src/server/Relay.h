@@ -16,8 +16,12 @@ struct PortUnavailable : std::runtime_error {
 class Relay {
 public:
     static constexpr int kMostPlayers = 256;
-    // Two games on one machine, each with a connection that is still saying goodbye.
+    // Players: two games on one machine, each with a connection that is still saying goodbye.
     static constexpr int kMostPerAddress = 4;
+    // Connections, counting those still in the handshake or yet to say hello. The room beyond the players is
+    // where a newcomer is told that its address is full, rather than left to time out; it is small, since each
+    // place is one that addresses flooding the relay with handshakes can hold.
+    static constexpr int kMostConnectionsPerAddress = kMostPerAddress + 2;
 
     // Port 0 takes any free one. Throws PortUnavailable. The game server beside it, if any, opens live matches.
     explicit Relay(const wire::RoomAddress& address, int most_players = kMostPlayers,

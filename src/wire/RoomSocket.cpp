@@ -18,7 +18,8 @@ constexpr enet_uint32 kMostConnectingMs = 6000;
 // 1.5 and 3.5 s, so this ends one at 3.5 s: a slow line has had three tries by then.
 constexpr enet_uint32 kMostHandshakeMs = 3000;
 
-// The library would let every peer claim 32 MB.
+// The library would let every peer claim 32 MB, and would queue without end what is sent to a peer that takes
+// in nothing, until it times out. Each way, this is a thousand times a match's calls.
 constexpr size_t kMostBytesHeld = 256 * 1024;
 
 ENetHost* MakeHost(const ENetAddress* address, int most_peers) {
@@ -62,6 +63,8 @@ RoomSocket::~RoomSocket() { enet_host_destroy(host_); }
 
 uint16_t RoomSocket::Port() const { return host_->address.port; }
 
+uint32_t RoomSocket::HostOf(Peer peer) { return peer->address.host; }
+
 bool RoomSocket::HasPeers() const {
     return std::ranges::any_of(std::span(host_->peers, host_->peerCount),
                                [](const ENetPeer& peer) { return peer.state != ENET_PEER_STATE_DISCONNECTED; });
@@ -75,8 +78,18 @@ RoomSocket::Peer RoomSocket::Connect(const RoomAddress& address) {
 }
 
 void RoomSocket::Send(Peer peer, std::string_view bytes) {
+    size_t& unacknowledged = unacknowledged_[peer];
+    if (unacknowledged + bytes.size() > kMostBytesHeld) {
+        // This frees its queue at once, and ends in an event.
+        enet_peer_disconnect(peer, 0);
+        return;
+    }
     ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
-    if (packet && enet_peer_send(peer, 0, packet) != 0) enet_packet_destroy(packet);
+    if (!packet) return;
+    unacknowledged += packet->dataLength;
+    packet->userData = &unacknowledged;
+    packet->freeCallback = [](ENetPacket* freed) { *static_cast<size_t*>(freed->userData) -= freed->dataLength; };
+    if (enet_peer_send(peer, 0, packet) != 0) enet_packet_destroy(packet);
 }
 
 void RoomSocket::Disconnect(Peer peer) { enet_peer_disconnect_later(peer, 0); }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 struct _ENetHost;
 struct _ENetPeer;
@@ -40,7 +41,8 @@ public:
     // A game's end.
     RoomSocket();
     // A relay's end; port 0 takes any free one. One address may hold no more than most_per_address of the
-    // peers, counting those still in the handshake, which is given a few seconds.
+    // peers, counting those still in the handshake, which is given a few seconds. The library answers a request
+    // beyond that bound with nothing at all.
     RoomSocket(const RoomAddress& address, int most_peers, int most_per_address);
     RoomSocket(const RoomSocket&) = delete;
     ~RoomSocket();
@@ -48,9 +50,12 @@ public:
     // False when it could not be made, as on a port that is taken. It is of no use then.
     bool IsOpen() const { return host_ != nullptr; }
     uint16_t Port() const;
+    // The address that the peer speaks from, without its port.
+    static uint32_t HostOf(Peer peer);
 
     // Null when the host is unknown. An event tells how the attempt ends.
     Peer Connect(const RoomAddress& address);
+    // A peer that has yet to acknowledge a few hundred KiB sent to it is disconnected instead.
     void Send(Peer peer, std::string_view bytes);
     // After everything sent so far has arrived.
     void Disconnect(Peer peer);
@@ -66,6 +71,9 @@ private:
     void HurryHandshakes();
 
     _ENetHost* host_ = nullptr;
+    // Bytes sent to each peer that it has yet to acknowledge. No entry is ever erased, so that each packet can
+    // point to its own until it is freed.
+    std::unordered_map<Peer, size_t> unacknowledged_;
 };
 
 }  // namespace wire

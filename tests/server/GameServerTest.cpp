@@ -4,6 +4,7 @@
 #include <future>
 #include <random>
 
+#include "server/Action.h"
 #include "server/ServerFixture.h"
 #include "support/Mutated.h"
 
@@ -15,12 +16,7 @@ using testing::Not;
 
 Keys FullRecord(const std::string& coins) {
     Keys record;
-    for (const char* key : {"nn", "ci", "si", "hi", "pi", "pu",   "s3",   "s5",   "s7",   "s9", "s10", "s11", "s12",
-                            "c1", "c2", "c3", "c4", "c5", "cc11", "cc12", "cc13", "cc15", "i1", "i2",  "i3",  "i4",
-                            "i5", "i6", "p1", "p2", "p3", "p4",   "p5",   "p6",   "p8",   "a1", "a2",  "a4",  "q1",
-                            "q2", "q3", "q4", "q5", "q6", "g1",   "r1",   "r2",   "r3",   "pr"}) {
-        record.emplace_back(key, "1");
-    }
+    for (const std::string_view key : CloudRecordKeys()) record.emplace_back(std::string(key), "1");
     record.emplace_back("c1", coins);
     return record;
 }

@@ -29,7 +29,7 @@ protected:
 
         // To the last event: a socket answers the relay only when it has none left.
         void Serve() {
-            while (const auto event = socket.NextEvent(0ms)) {
+            while (const auto event = deaf ? std::nullopt : socket.NextEvent(0ms)) {
                 connected = event->kind != Event::Kind::kDisconnected;
                 if (event->kind == Event::Kind::kPacket) inbox.push_back(Packet::Decode(event->bytes).value());
             }
@@ -38,6 +38,7 @@ protected:
         wire::RoomSocket socket;
         wire::RoomSocket::Peer peer = nullptr;
         bool connected = false;
+        bool deaf = false;  // takes in nothing, and acknowledges nothing
         std::deque<Packet> inbox;
     };
 
@@ -202,8 +203,29 @@ TEST_F(Rooms, BadPacketsAreDroppedAndReachNoOtherRoom) {
     EXPECT_TRUE(HearsNothing(bystander));
 }
 
-TEST_F(Rooms, AFullRelaySaysSoAndATakenPortIsReported) {
-    for (int i = 0; i < kMostPlayers; ++i) Greeted();
+TEST_F(Rooms, APlayerThatTakesInNothingIsLetGoBeforeItsCallsPileUp) {
+    Player &deaf = InRoom("ring"), &loud = InRoom("ring");
+    deaf.deaf = true;
+    const Packet call{kCallOther, {std::string(Packet::kMaxBytes - 16, 'x')}};
+    // Some 800 KB, in bursts that the relay takes in from a player that does.
+    constexpr size_t kCalls = 400;
+    for (size_t i = 0; i < kCalls; ++i) {
+        loud.Send(call);
+        if (i % 40 == 0) {
+            ASSERT_TRUE(HearsNothing(loud));
+        }
+    }
+
+    deaf.deaf = false;
+    Await([&] { return !deaf.connected || deaf.inbox.size() == kCalls; });
+    ASSERT_FALSE(deaf.connected);
+    EXPECT_EQ(Next(loud), (Packet{kPlayerLeft, {2}}));
+}
+
+TEST_F(Rooms, AFullRelayOrAddressSaysSoAndATakenPortIsReported) {
+    for (int i = 0; i < Relay::kMostPerAddress; ++i) Greeted("app", "1", "127.0.0.1");
+    EXPECT_EQ(Ask(Connect("127.0.0.1"), {kHello, {"app", "1"}}).kind, kFull);
+    while (std::ssize(players_) <= kMostPlayers) Greeted();
     EXPECT_EQ(Ask(Connect(), {kHello, {"app", "1"}}).kind, kFull);
     EXPECT_THROW(Relay{relay_.address()}, PortUnavailable);
 }
@@ -261,7 +283,7 @@ TEST_F(Rooms, AFloodFromOneAddressLeavesOthersTheirPlaceAndIsSoonLetGo) {
 
     Await([&] { return mutes.HaveGivenUp(); });
     EXPECT_GT(mutes.ever_connected, 0) << "the half-open connections held the address throughout";
-    EXPECT_LE(mutes.most_connected, Relay::kMostPerAddress);
+    EXPECT_LE(mutes.most_connected, Relay::kMostConnectionsPerAddress);
     Greeted("app", "1", "127.0.0.1");
 }
 

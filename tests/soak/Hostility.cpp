@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "server/Action.h"
 #include "support/Mutated.h"
 #include "support/RawDatagrams.h"
 #include "wire/Encoding.h"
@@ -19,12 +20,7 @@ constexpr size_t kLargeBody = 40 * 1024;
 
 GameSpeech::Keys FullRecord(const std::string& value) {
     GameSpeech::Keys record;
-    for (const char* key : {"nn", "ci", "si", "hi", "pi", "pu",   "s3",   "s5",   "s7",   "s9", "s10", "s11", "s12",
-                            "c1", "c2", "c3", "c4", "c5", "cc11", "cc12", "cc13", "cc15", "i1", "i2",  "i3",  "i4",
-                            "i5", "i6", "p1", "p2", "p3", "p4",   "p5",   "p6",   "p8",   "a1", "a2",  "a4",  "q1",
-                            "q2", "q3", "q4", "q5", "q6", "g1",   "r1",   "r2",   "r3",   "pr"}) {
-        record.emplace_back(key, value);
-    }
+    for (const std::string_view key : server::CloudRecordKeys()) record.emplace_back(std::string(key), value);
     return record;
 }
 

@@ -283,7 +283,7 @@ TEST_F(Live, WatchdogsEndALoneWaitASilentMeetingAndASilentMatch) {
     EXPECT_EQ(rooms_.sent["PUN_FirstDead"].size(), 1u);
 }
 
-TEST_F(Live, ARefusedRoomClosesTheSearchButAFailedConnectionLeavesItToCancel) {
+TEST_F(Live, ARefusedRoomClosesTheSearchButAFailedConnectionOrAFullRelayLeavesItToCancel) {
     game_.Click("champs.friendly");
     EXPECT_TRUE(game_.Shows("(ROOM NAME : ring)"));
     Listener().OnNamedJoinFailed();
@@ -294,6 +294,12 @@ TEST_F(Live, ARefusedRoomClosesTheSearchButAFailedConnectionLeavesItToCancel) {
     game_.Click("champs.random");
     Listener().OnConnectionFailed();
     EXPECT_EQ(TakePopups(game_), Words().CHAMPS_REAL_SERVER_ERROR_CONNECTION_FAIL);
+    game_.Click("spinner.cancel");
+    ExpectBackInMenuWithoutAPlay();
+
+    game_.Click("champs.random");
+    Listener().OnUserLimitReached();
+    EXPECT_EQ(TakePopups(game_), Words().CHAMPS_REAL_ERROR_SERVER_CCU_OVER);
     game_.Click("spinner.cancel");
     ExpectBackInMenuWithoutAPlay();
 }

@@ -33,6 +33,11 @@ ButtonWidget& ContinueButton(UI_Controller& ui, Grid& row, std::string_view icon
 
 void BuildButtons(UI_Controller& ui) {
     ui.UI_PLAY_TAB_PLAYING_DIE_BOT = Slider(ui, "end buttons", kOrderBars, UI_Controller::TARGET_POS_BOT);
+    // The deck is the result boards' too, so a toast keeps clear of its buttons.
+    const UI_PlayEndBoard& board = *ui.uiPlayEndPanel;
+    for (const Handle<Node>& result : {board.Obj_ResultPanel_Normal, board.Obj_ResultPanel_Champs}) {
+        result->Get<UI_PopUpWindow>()->apart.push_back(*ui.UI_PLAY_TAB_PLAYING_DIE_BOT);
+    }
     Grid& row = Row(PixelSpace(*ui.UI_PLAY_TAB_PLAYING_DIE_BOT), "row", {0, kDeckY - 1}, kEndButtonSize.x + 2);
     ui.Grid_End_Panel_Buttons = row;
 

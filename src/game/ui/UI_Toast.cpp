@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "game/frame/GControl.h"
@@ -32,10 +33,15 @@ const UI_PopUpWindow* TopWindow() {
 // What a toast must not lie over, in the space of `space`: the whole window, or only its title and buttons.
 std::vector<Rect> PartsOf(const UI_PopUpWindow& window, const Node& space, bool whole) {
     const Affine to_space = space.ToWorld().Inverse();
+    std::vector<Widget*> widgets = window.GetNode().GetAllInChildren<Widget>();
+    for (const Handle<Node>& piece : window.apart) {
+        if (piece) std::ranges::copy(piece->GetAllInChildren<Widget>(), std::back_inserter(widgets));
+    }
     std::vector<Rect> parts;
-    for (Widget* widget : window.GetNode().GetAllInChildren<Widget>()) {
+    for (Widget* widget : widgets) {
         const auto* button = dynamic_cast<const ButtonWidget*>(widget);
-        const bool counts = whole || widget == window.title.Get() || (button && !button->id.empty());
+        const bool in_title = window.title && widget->GetNode().IsWithin(*window.title);
+        const bool counts = whole || in_title || (button && !button->id.empty());
         if (!counts || !widget->GetNode().IsShown()) continue;
         parts.push_back((to_space * widget->GetNode().ToWorld()).BoundsOf(widget->Bounds()));
     }
@@ -44,6 +50,8 @@ std::vector<Rect> PartsOf(const UI_PopUpWindow& window, const Node& space, bool 
 
 // The height nearest to `wanted` at which `box`, moved up or down, stays on the screen and clear of `parts`.
 std::optional<float> ClearHeight(Rect box, float wanted, const std::vector<Rect>& parts, float gap) {
+    // A toast may touch the screen's edge, and the bounds that it fits between carry the floats' rounding.
+    constexpr float kSlack = 0.5f;
     constexpr Rect kScreen{-kScreenSize.x / 2 * kUiUnitsPerPixel, -kScreenSize.y / 2 * kUiUnitsPerPixel,
                            kScreenSize.x * kUiUnitsPerPixel, kScreenSize.y * kUiUnitsPerPixel};
     std::vector<float> shifts{0};
@@ -54,7 +62,7 @@ std::optional<float> ClearHeight(Rect box, float wanted, const std::vector<Rect>
     std::ranges::sort(shifts, {}, [](float shift) { return std::abs(shift); });
     for (const float shift : shifts) {
         const Rect moved{box.x, box.y + shift, box.w, box.h};
-        const bool on_screen = moved.y >= kScreen.y && moved.Far() <= kScreen.Far();
+        const bool on_screen = moved.y >= kScreen.y - kSlack && moved.Far() <= kScreen.Far() + kSlack;
         if (on_screen && std::ranges::none_of(parts, [&](const Rect& part) { return part.Overlaps(moved); })) {
             return wanted + shift;
         }

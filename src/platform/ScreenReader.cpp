@@ -24,14 +24,15 @@ ImageWidget* CardUnder(const Node& label) {
     return nullptr;
 }
 
-// A last line on the rim of its card looks cut off, the more so when it holds one word.
+// A last line that reaches the rim of its card looks cut off, the more so when it holds one word: a label box that
+// ends on the rim lets a text that fills it touch the border, so the text itself must end above it.
 bool EndsOnTheRimOfItsCard(const DrawList& list, LabelWidget& label, Rect text) {
     constexpr float kSlack = 0.25f;  // design pixels, for the rounding of text sizes
     ImageWidget* card = CardUnder(label.GetNode());
     if (!card) return false;
     const auto entry = std::ranges::find(list.Entries(), card, &DrawList::Entry::drawable);
     if (entry == list.Entries().end()) return false;
-    return text.Far() > entry->state.to_screen.BoundsOf(card->Inside()).Far() + kSlack;
+    return text.Far() + kSlack >= entry->state.to_screen.BoundsOf(card->Inside()).Far();
 }
 
 }  // namespace

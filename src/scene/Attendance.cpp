@@ -105,8 +105,7 @@ void BuildAttendance(UI_Controller& ui) {
     UI_EventTimeBox& box = *ui.UI_TIME_EVENT_BOX;
     auto& panel = Group(box, "attendance", {.at = {0, -4}, .hidden = true}).Add<UI_Attendance>();
     box.uiAttendance = panel;
-    // Giving way is no answer of the player's, so it hands nothing on to the tutorials as a close does.
-    Screen(panel, kOrderWindows, {&panel, [&panel] { panel.SetActive(false); }});
+    Screen(panel, kOrderWindows, {&panel, &UI_Attendance::GiveWay});
     panel.uiEventTimeBox = box;
 
     Node& window = Dialog(panel, kWindowSize, "ui_window_gold");

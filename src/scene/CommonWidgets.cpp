@@ -88,6 +88,7 @@ void BuildToast(UI_Controller& ui) {
     toast.BG_Shadow = Image(toast, "shadow", {.at = {1, -1}, .sprite = "ui_bubble_dark", .size = {20, 16}});
     toast.BG = Image(toast, "back", {.sprite = "ui_bubble_dark", .size = {20, 16}});
     toast.Label = Label(toast, "toast", {.box = {250, 34}});
+    toast.clearance = 2 * kUiUnitsPerPixel;  // in the space of the screens
 }
 
 void BuildBlockers(UI_Controller& ui) {

@@ -1,3 +1,4 @@
+#include "game/ui/SmallWidgets.h"
 #include "game/ui/UI_ContinueCounter.h"
 #include "game/ui/UI_Controller.h"
 #include "game/ui/UI_Move_To_Target.h"
@@ -32,6 +33,11 @@ ButtonWidget& ContinueButton(UI_Controller& ui, Grid& row, std::string_view icon
 
 void BuildButtons(UI_Controller& ui) {
     ui.UI_PLAY_TAB_PLAYING_DIE_BOT = Slider(ui, "end buttons", kOrderBars, UI_Controller::TARGET_POS_BOT);
+    // The deck is the result boards' too, so a toast keeps clear of its buttons.
+    const UI_PlayEndBoard& board = *ui.uiPlayEndPanel;
+    for (const Handle<Node>& result : {board.Obj_ResultPanel_Normal, board.Obj_ResultPanel_Champs}) {
+        result->Get<UI_PopUpWindow>()->apart.push_back(*ui.UI_PLAY_TAB_PLAYING_DIE_BOT);
+    }
     Grid& row = Row(PixelSpace(*ui.UI_PLAY_TAB_PLAYING_DIE_BOT), "row", {0, kDeckY - 1}, kEndButtonSize.x + 2);
     ui.Grid_End_Panel_Buttons = row;
 
@@ -70,18 +76,21 @@ void BuildReviveOffer(UI_Controller& ui) {
                             {&counter, &UI_ContinueCounter::PressContinueOutside});
     outside.size = outside.face->size = {kScreenSize.x, 144};
 
-    Image(counter, "back", {.sprite = "ui_window", .size = {152, 92}});
-    counter.Label_Title_Revive = Ribbon(counter, {0, 44}, 140);
-    Image(counter, "track", {.at = {0, 12}, .sprite = "ui_ring", .color = kBlack.WithAlpha(0.5f)});
-    counter.Sprite_Gauge = Image(counter, "gauge", {.at = {0, 12}, .sprite = "ui_ring", .color = kGoldText});
+    // A window of its own, apart from the shade, so that a toast keeps clear of it.
+    Node& window = Group(counter, "window");
+    window.Add<UI_PopUpWindow>();
+    Image(window, "back", {.sprite = "ui_window", .size = {152, 92}});
+    counter.Label_Title_Revive = Ribbon(window, {0, 44}, 140);
+    Image(window, "track", {.at = {0, 12}, .sprite = "ui_ring", .color = kBlack.WithAlpha(0.5f)});
+    counter.Sprite_Gauge = Image(window, "gauge", {.at = {0, 12}, .sprite = "ui_ring", .color = kGoldText});
     counter.Sprite_Gauge->fill = ImageWidget::Fill::kClockwise;
-    counter.Label_Counter = Label(counter, "count", {.at = {0, 12}, .size = 14});
+    counter.Label_Counter = Label(window, "count", {.at = {0, 12}, .size = 14});
     for (const float x : {-34.0f, 34.0f}) {
-        Swing<TweenScale>(Image(counter, "heart", {.at = {x, 12}, .sprite = "icon_heart"}), Vec3{1, 1, 1},
+        Swing<TweenScale>(Image(window, "heart", {.at = {x, 12}, .sprite = "icon_heart"}), Vec3{1, 1, 1},
                           Vec3{1.3f, 1.3f, 1}, 0.28f);
     }
 
-    counter.Label_Button_Free = Button(counter, "revive.accept",
+    counter.Label_Button_Free = Button(window, "revive.accept",
                                        {.at = {0, -17},
                                         .size = {84, 20},
                                         .look = kGreen,
@@ -92,7 +101,7 @@ void BuildReviveOffer(UI_Controller& ui) {
                                        {&ui, &UI_Controller::PRESS_BUTTON_AD_CONTINUE})
                                     .label;
     counter.Obj_No_Thanks = Button(
-        counter, "revive.decline",
+        window, "revive.decline",
         {.at = {0, -34}, .size = {84, 13}, .source = Translated(&TD::CANCEL), .text_size = kSmall, .key = Key::kDown},
         {&counter, &UI_ContinueCounter::Dismiss});
 }
@@ -107,6 +116,8 @@ public:
 
 void BuildPlaceInfo(UI_Controller& ui) {
     ui.UI_PLACE_UPGRADE_INFO = Layer(ui, "place info", kOrderWindows, true);
+    // A hundredth of a design pixel off the centre, as it has always stood: its captions' edges are drawn from there.
+    ui.UI_PLACE_UPGRADE_INFO->position = {1, 1, 1};
     Node& window = Dialog(*ui.UI_PLACE_UPGRADE_INFO, {240, 112});
     ui.Label_Place_Upgrade_Info_Title = Ribbon(window, {0, 55}, 190);
     auto& picture = Image(window, "place", {.at = {-88, 9}, .size = {40, 40}});

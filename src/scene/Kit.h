@@ -41,7 +41,7 @@ void Screen(Parent node, int order, Action close = {});
 // A window that pops up over a shade whenever `parent` is shown. Returns the node for its content.
 Node& Dialog(Parent parent, Vec2 size, std::string_view look = "ui_window");
 
-// A title ribbon for a window's top edge.
+// A title ribbon for a window's top edge, and the title of the popup window that it lies in.
 LabelWidget& Ribbon(Parent parent, Vec2 at, float width, TextSource title = {}, std::string_view look = "ui_ribbon");
 
 // A button with an icon above a small caption.

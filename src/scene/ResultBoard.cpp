@@ -1,3 +1,4 @@
+#include "game/ui/SmallWidgets.h"
 #include "game/ui/UI_Controller.h"
 #include "game/ui/UI_MenuPlay.h"
 #include "game/ui/UI_Move_To_Target.h"
@@ -83,6 +84,7 @@ void BuildRecordMarks(Board& board) {
 // The play-time box stands between the two buttons on the right, at (106, 4).
 void BuildNormalResult(UI_Controller& ui, Board& board) {
     board.Obj_ResultPanel_Normal = Group(board, "normal", {.hidden = true});
+    board.Obj_ResultPanel_Normal->Add<UI_PopUpWindow>();  // with the buttons beside the figures
     Node& pixels = PixelSpace(*board.Obj_ResultPanel_Normal);
     BuildFigures(board, pixels);
     BuildRecordMarks(board);
@@ -111,9 +113,11 @@ void BuildMatchResult(Board& board) {
     board.Obj_ResultPanel_Champs = panel;
     board.Sprite_Champs_BG =
         Image(panel, "back", {.at = {0, 34}, .sprite = "ui_window_gold", .size = {176, 86}, .pivot = {0.5f, 1}});
-    board.Obj_Champs_KO = Image(panel, "knockout", {.at = {0, 43}, .sprite = "word_ko"});
-    board.Obj_Champs_Win = Image(panel, "win", {.at = {0, 43}, .sprite = "word_win"});
-    board.Obj_Champs_Lose = Image(panel, "lose", {.at = {0, 43}, .sprite = "word_lose"});
+    Node& outcome = Group(panel, "outcome", {.at = {0, 43}});
+    panel.Add<UI_PopUpWindow>().title = outcome;
+    board.Obj_Champs_KO = Image(outcome, "knockout", {.sprite = "word_ko"});
+    board.Obj_Champs_Win = Image(outcome, "win", {.sprite = "word_win"});
+    board.Obj_Champs_Lose = Image(outcome, "lose", {.sprite = "word_lose"});
 
     board.Sprite_Champs_Tier_Icon = Image(panel, "tier", {.at = {-60, 8}, .sprite = "rank_tier_1_6"});
     board.Label_Champs_Tier_No = Label(panel, "grade", {.at = {-60, -24}, .size = kHuge, .color = kGoldText});

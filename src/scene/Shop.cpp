@@ -21,16 +21,16 @@ struct Card {
 };
 
 constexpr Card kCards[] = {
-    {"shop.trainer", "ui_card_red", "shop_trainer", 35, 56, &Shop::Purchase_Premium, &Shop::Button_Buy_Trainer,
+    {"shop.trainer", "ui_card_red", "shop_trainer", 34.5f, 57, &Shop::Purchase_Premium, &Shop::Button_Buy_Trainer,
      &Shop::Label_Text_Trainer_Title, &Shop::Label_Text_Trainer_Text, &Shop::Label_Text_Trainer_Discount,
      &Shop::Label_Text_Trainer_Price, &Shop::Button_Buy_Trainer_Just_Button},
-    {"shop.coins-x2", "ui_card_green", "shop_card_x2", -24, 62, &Shop::Purchase_Coin_x2, &Shop::Button_Buy_Coin_x2,
+    {"shop.coins-x2", "ui_card_green", "shop_card_x2", -25, 62, &Shop::Purchase_Coin_x2, &Shop::Button_Buy_Coin_x2,
      &Shop::Label_Text_Coin_X2_Title, &Shop::Label_Text_Coin_X2_Text, &Shop::Label_Text_Coin_X2_Discount,
      &Shop::Label_Text_Coin_X2_Price},
-    {"shop.coins-x4", "ui_card", "shop_card_x4", -24, 62, &Shop::Purchase_Coin_x4, &Shop::Button_Buy_Coin_x4,
+    {"shop.coins-x4", "ui_card", "shop_card_x4", -25, 62, &Shop::Purchase_Coin_x4, &Shop::Button_Buy_Coin_x4,
      &Shop::Label_Text_Coin_X4_Title, &Shop::Label_Text_Coin_X4_Text, &Shop::Label_Text_Coin_X4_Discount,
      &Shop::Label_Text_Coin_X4_Price},
-    {"shop.coins-x8", "ui_card_purple", "shop_card_x8", -24, 62, &Shop::Purchase_Coin_x8, &Shop::Button_Buy_Coin_x8,
+    {"shop.coins-x8", "ui_card_purple", "shop_card_x8", -25, 62, &Shop::Purchase_Coin_x8, &Shop::Button_Buy_Coin_x8,
      &Shop::Label_Text_Coin_X8_Title, &Shop::Label_Text_Coin_X8_Text, &Shop::Label_Text_Coin_X8_Discount,
      &Shop::Label_Text_Coin_X8_Price, &Shop::Button_Buy_Coin_x8_Just_Button},
 };
@@ -48,7 +48,8 @@ constexpr Pack kPacks[] = {
 };
 
 void BuildCard(Shop& shop, const Card& row) {
-    constexpr float kHeadHeight = 32, kBorder = 6;  // the card sprites' border, above which the text must end
+    // The text ends a pixel clear of the card sprites' border, lest its last line seem to run onto it.
+    constexpr float kHeadHeight = 32, kBorder = 6, kClearance = 1;
     auto& card =
         Button(*shop.Obj_Shop_Front, row.id,
                {.at = {-kColumnX, row.y}, .size = {kColumnWidth, row.height}, .look = row.look}, {&shop, row.purchase});
@@ -58,7 +59,7 @@ void BuildCard(Shop& shop, const Card& row) {
     Node& head = Group(card, "head", {.at = {0, (row.height - kHeadHeight) / 2}});
     Image(head, "picture", {.at = {-23, 0}, .sprite = row.picture});
     shop.*row.title = Label(head, "title", {.at = {19, 8}, .size = 7, .box = {44, 13}, .color = kGoldText});
-    const float text_top = row.height / 2 - kHeadHeight, text_bottom = kBorder - row.height / 2;
+    const float text_top = row.height / 2 - kHeadHeight, text_bottom = kBorder + kClearance - row.height / 2;
     shop.*row.text = Label(card, "benefits",
                            {.at = {-40, (text_top + text_bottom) / 2},
                             .size = kTiny,

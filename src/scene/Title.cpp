@@ -37,16 +37,19 @@ void BuildLoginButtons(UI_Title& title) {
     Grid& row = Row(title, "login", {0, kButtonsY}, kSize.x + 8);
     row.SetActive(false);
     title.Obj_Grid_Button_Login = row;
+    // They stand in for START when the player has yet to choose, so they keep a press as it does.
     Button(row, "title.sign-in",
            {.size = kSize, .look = kBlue, .icon = "icon_key", .source = Translated(&TD::LOGIN), .key = Key::kEnter},
-           {&title, &UI_Title::LoginGameService});
+           {&title, &UI_Title::LoginGameService})
+        .waits_out_blockers = true;
     Button(row, "title.guest",
            {.size = kSize,
             .look = kGray,
             .icon = "icon_player",
             .source = Translated(&TD::GPGS_GUEST_LOGIN),
             .key = Key::kDown},
-           {&title, &UI_Title::LoginGuest});
+           {&title, &UI_Title::LoginGuest})
+        .waits_out_blockers = true;
 }
 
 // Clockwise from the top left.

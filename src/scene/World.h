@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "game/gameplay/UNIT.h"
 #include "platform/Scene.h"
 
 class SpriteAnimator;
 
-// The track's floor in world units: y -51 in design pixels.
-inline constexpr float kFloorY = -51 * kWorldUnitsPerPixel;
+inline constexpr float kFloorY = UNIT::TRACK_FLOOR_Y;
 
 // Sorting orders on the track. Places stay below the underline; runners come in from -19, bags stand three
 // behind their fighter.

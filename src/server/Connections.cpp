@@ -8,6 +8,7 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -42,15 +43,40 @@ void Describe(const sockaddr_storage& address, std::string& ip, int& port) {
     port = named ? std::atoi(service) : 0;
 }
 
+// Finds the empty line that ends a request's head. The library wants every line of it ended by CRLF, but
+// would skip one ended by LF alone; "\n\r\n" ends the head in either case.
+class HeadEnd {
+public:
+    // Whether the bytes, which follow those given before, hold the end.
+    bool Ends(std::string_view bytes) {
+        for (const char byte : bytes) {
+            if (byte == '\n') {
+                if (matched_ == 2) return passed_ = true;
+                matched_ = 1;
+            } else {
+                matched_ = matched_ == 1 && byte == '\r' ? 2 : 0;
+            }
+        }
+        return false;
+    }
+    bool Passed() const { return passed_; }
+
+private:
+    int matched_ = 0;  // of "\n\r\n"
+    bool passed_ = false;
+};
+
 // One connection as the library reads and writes it: no more bytes than its budget, and nothing past its
 // deadlines or once the server stops.
 class BoundedStream final : public httplib::Stream {
 public:
+    // `head_read` is told once the head has come whole, before the library sees its end; false fails the read.
     BoundedStream(int socket, const sockaddr_storage& peer, const Connections::Bounds& bounds,
-                  Clock::time_point accepted, int stopping)
+                  Clock::time_point accepted, int stopping, std::function<bool()> head_read)
         : socket_(socket),
           peer_(peer),
           stopping_(stopping),
+          head_read_(std::move(head_read)),
           budget_(bounds.most_bytes),
           read_until_(accepted + bounds.reading),
           write_until_(read_until_ + bounds.writing) {}
@@ -63,6 +89,10 @@ public:
             if (const ssize_t got = Fill(); got <= 0) return got;
         }
         const size_t count = std::min(size, end_ - begin_);
+        if (!head_.Passed() && head_.Ends(std::string_view(buffer_.data() + begin_, count)) && !head_read_()) {
+            budget_ = 0, begin_ = end_;  // and every read after
+            return -1;
+        }
         std::memcpy(into, buffer_.data() + begin_, count);
         begin_ += count;
         return static_cast<ssize_t>(count);
@@ -105,6 +135,8 @@ private:
     const int socket_;
     const sockaddr_storage peer_;
     const int stopping_;
+    const std::function<bool()> head_read_;
+    HeadEnd head_;
     size_t budget_;
     const Clock::time_point read_until_, write_until_;
     std::array<char, 4096> buffer_;
@@ -201,34 +233,58 @@ void Connections::Take(Descriptor socket, const sockaddr_storage& peer) {
     // A reply goes out in two writes; the second would wait for the acknowledgement of the first.
     const int yes = 1;
     setsockopt(socket.get(), IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-    if (!Admit(KeyOf(peer))) {
+    const auto place = Admit(KeyOf(peer), socket.get());
+    if (!place) {
         [[maybe_unused]] const ssize_t sent =
             ::send(socket.get(), kRefusal, sizeof kRefusal - 1, MSG_DONTWAIT | MSG_NOSIGNAL);
         return;
     }
-    workers_.Run([this, descriptor = socket.release(), peer, accepted] {
+    workers_.Run([this, descriptor = socket.release(), peer, accepted, place = *place] {
         const Descriptor socket(descriptor);
-        BoundedStream stream(socket.get(), peer, bounds_, accepted, stopping_.get());
+        BoundedStream stream(socket.get(), peer, bounds_, accepted, stopping_.get(),
+                             [this, place] { return StartHandling(place); });
         serve_(stream);
+        // Before the peer sees the end, which it may take for a free place; and before the socket closes, since
+        // the listener may shut it for a newer connection until then.
+        Leave(place);
         ::shutdown(socket.get(), SHUT_RDWR);
-        Leave(KeyOf(peer));
     });
 }
 
-bool Connections::Admit(const AddressKey& key) {
+std::optional<Connections::Places::iterator> Connections::Admit(const AddressKey& key, int socket) {
     const std::scoped_lock lock(lock_);
     const auto found = per_address_.find(key);
-    if (in_all_ >= bounds_.in_all || (found != per_address_.end() && found->second >= bounds_.per_address)) {
-        return false;
-    }
+    if (found != per_address_.end() && found->second >= bounds_.per_address) return std::nullopt;
+    // The dropped are gone within moments; this bounds the descriptors that they hold meanwhile.
+    const bool room = places_.size() < 2 * static_cast<size_t>(bounds_.in_all);
+    if (!room || (in_all_ >= bounds_.in_all && !DropOldestUnread())) return std::nullopt;
     ++per_address_[key], ++in_all_;
+    return places_.insert(places_.end(), Place{.address = key, .socket = socket});
+}
+
+// A request whose head is still coming has done nothing yet, so it may be cut. Its worker finds the socket shut
+// and leaves.
+bool Connections::DropOldestUnread() {
+    const auto oldest =
+        std::ranges::find_if(places_, [](const Place& place) { return !place.handled && !place.dropped; });
+    if (oldest == places_.end()) return false;
+    oldest->dropped = true;
+    ::shutdown(oldest->socket, SHUT_RDWR);
+    --in_all_;
     return true;
 }
 
-void Connections::Leave(const AddressKey& key) {
+bool Connections::StartHandling(Places::iterator place) {
     const std::scoped_lock lock(lock_);
-    --in_all_;
-    if (--per_address_[key] == 0) per_address_.erase(key);
+    place->handled = !place->dropped;
+    return place->handled;
+}
+
+void Connections::Leave(Places::iterator place) {
+    const std::scoped_lock lock(lock_);
+    if (!place->dropped) --in_all_;
+    if (--per_address_[place->address] == 0) per_address_.erase(place->address);
+    places_.erase(place);
 }
 
 }  // namespace server

@@ -4,8 +4,10 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -21,7 +23,9 @@ class Stream;
 namespace server {
 
 // Takes TCP connections on a port of its own and serves each on a worker, within bounds that keep slow, idle
-// and half-sent connections from starving the rest. A connection over a bound is answered 503 and closed.
+// and half-sent connections from starving the rest. A connection over its address's bound is answered 503 and
+// closed. Once all places are taken, a new connection takes the place of the one that has waited longest with
+// its request's head still unread; only when every request is being handled is it answered 503.
 class Connections {
 public:
     struct Bounds {
@@ -45,6 +49,15 @@ public:
 private:
     using AddressKey = std::array<uint8_t, 16>;
 
+    // A connection being served.
+    struct Place {
+        AddressKey address;
+        int socket;
+        bool handled = false;  // its head has come whole, so its request may be under way
+        bool dropped = false;  // its socket is shut, for a newer connection
+    };
+    using Places = std::list<Place>;  // in the order of acceptance
+
     // Closes what it holds.
     class Descriptor {
     public:
@@ -66,8 +79,10 @@ private:
 
     void Listen();
     void Take(Descriptor socket, const sockaddr_storage& peer);
-    bool Admit(const AddressKey& key);
-    void Leave(const AddressKey& key);
+    std::optional<Places::iterator> Admit(const AddressKey& key, int socket);
+    bool DropOldestUnread();
+    bool StartHandling(Places::iterator place);
+    void Leave(Places::iterator place);
 
     const Bounds bounds_;
     const Serve serve_;
@@ -76,8 +91,9 @@ private:
     const int port_;
 
     std::mutex lock_;
+    Places places_;
     std::map<AddressKey, int> per_address_;
-    int in_all_ = 0;
+    int in_all_ = 0;  // of the places not dropped
 
     Workers workers_;
     std::jthread listener_;  // last: it uses all the rest

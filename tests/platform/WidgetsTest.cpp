@@ -186,12 +186,12 @@ TEST_F(Widgets, ALabelShrinksToFitAndIsLaidOutOnlyWhenItChanges) {
     EXPECT_TRUE(LabelsInView().at(0).clipped);
 }
 
-TEST_F(Widgets, TextThatEndsOnTheBorderOfItsCardReadsAsClipped) {
-    // Without a sprite the card has no border, so the text may reach down to its bottom edge at -20.
+TEST_F(Widgets, TextThatReachesTheBorderOfItsCardReadsAsClipped) {
+    // Without a sprite the card has no border, so the text must end above its bottom edge at -20.
     auto& card = Image(screen, "card", {.size = {60, 40}});
     auto& label = Label(card, "benefits", {.size = 8, .text = "1. two words"});  // ten pixels high
     for (const auto& [bottom, is_card, clipped] :
-         {std::tuple{-19.0f, true, false}, {-20.0f, true, false}, {-20.5f, true, true}, {-20.5f, false, false}}) {
+         {std::tuple{-19.0f, true, false}, {-20.0f, true, true}, {-20.5f, true, true}, {-20.5f, false, false}}) {
         card.card = is_card;
         label.GetNode().position.y = bottom + 5;
         EXPECT_EQ(LabelsInView().at(0).clipped, clipped) << bottom << (is_card ? " on a card" : "");

@@ -53,6 +53,13 @@ public:
         return ::poll(&polled, 1, static_cast<int>(limit.count())) > 0;
     }
 
+    // What has come within the limit, or "".
+    std::string Next(std::chrono::milliseconds limit) {
+        char buffer[4096];
+        const ssize_t got = HasNews(limit) ? ::recv(socket_, buffer, sizeof buffer, 0) : 0;
+        return std::string(buffer, static_cast<size_t>(std::max<ssize_t>(got, 0)));
+    }
+
     // All that the server sends before it closes; "" when it resets the connection.
     std::string Reply(std::chrono::milliseconds limit) {
         std::string reply;
@@ -188,11 +195,45 @@ TEST_F(Connected, SixtyFourSlowConnectionsFromOneAddressLeaveAnotherAnsweredAtOn
         const std::string from = fmt::format("127.0.0.{}", address);
         for (size_t i = 0; i < per_address; ++i) slow.push_back(Connect(from.c_str())), slow.back().Send(kHalfSentHead);
     }
-    EXPECT_THAT(StartCheck("127.0.0.200"), AnyOf("", kRefused));
+    EXPECT_EQ(StartCheck("127.0.0.200"), "true") << "in the place of the oldest";
 
     EXPECT_EQ(CountClosed(slow, slow.size(), bounds.reading + 5s), slow.size()) << "at the reading time";
     EXPECT_EQ(StartCheck("127.0.0.1"), "true");
     EXPECT_EQ(StartCheck("127.0.0.200"), "true");
+}
+
+TEST_F(Connected, AFullServerDropsTheOldestUnreadHeadButNeverARequestBeingHandled) {
+    Connections::Bounds bounds = HttpServer::kBounds;
+    bounds.reading = 10min;
+    bounds.per_address = 2;
+    bounds.in_all = 6;
+    // Its head whole, as the 100 Continue shows, and its body never sent.
+    const std::string handled =
+        fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nExpect: 100-continue\r\nContent-Length: 200\r\n\r\n",
+                    options_.action_path);
+    std::vector<Client> clients;
+    const auto connect = [&](const std::string& sent) {
+        clients.push_back(Connect(fmt::format("127.0.0.{}", 10 + clients.size() / 2).c_str()));
+        clients.back().Send(sent);
+        if (sent == handled) {
+            ASSERT_THAT(clients.back().Next(30s), testing::StartsWith("HTTP/1.1 100"));
+        }
+    };
+
+    RestartWith(bounds);
+    connect(handled);
+    while (clients.size() < 6) connect(kHalfSentHead);
+    EXPECT_EQ(StartCheck("127.0.0.100"), "true");
+    for (size_t i = 0; i < clients.size(); ++i) EXPECT_EQ(clients[i].HasNews(), i == 1) << "connection " << i;
+
+    RestartWith(bounds);
+    clients.clear();
+    while (clients.size() < 6) connect(handled);
+    EXPECT_THAT(StartCheck("127.0.0.100"), AnyOf("", kRefused));
+    for (const Client& client : clients) EXPECT_FALSE(client.HasNews());
+    clients.back().Send("d=" + std::string(198, 'x'));
+    EXPECT_THAT(clients.back().Reply(30s), testing::StartsWith("HTTP/1.1 200")) << "and its place is free";
+    EXPECT_EQ(StartCheck("127.0.0.100"), "true");
 }
 
 TEST_F(Connected, StoppingCutsShortTheConnectionsBeingRead) {

@@ -81,10 +81,9 @@ void FighterPreview::StartPunch() {
 
 // The catalog's hit points are those of a fighter on the track. This one may stand anywhere, at any size and depth.
 void FighterPreview::ShowHitEffect() const {
-    constexpr float kTrackFloor = -51 * kWorldUnitsPerPixel;
     const auto [reach, height] = arHitPos.at(iAttack_Type);
     const float size = std::abs(_animator->GetNode().WorldScale().y);
-    const Vec3 from_feet{_side == UNIT::SIDE::LEFT ? -reach : reach, height - kTrackFloor, 0};
+    const Vec3 from_feet{_side == UNIT::SIDE::LEFT ? -reach : reach, height - UNIT::TRACK_FLOOR_Y, 0};
     const Vec3 fist = _animator->GetNode().WorldPosition() + from_feet * size;
 
     Node* effect = SC_EffectController::ins()->GenerateHitEffect(UNIT::PLAYER_ME, _side, fist, {size, size, 1});

@@ -29,7 +29,6 @@ constexpr Catalog::PriceTable ExpandPrices() {
     return prices;
 }
 
-constexpr int kNamedEffects = 50;
 constexpr int kMagic = 3;
 constexpr int kLightning = 4;
 
@@ -45,7 +44,7 @@ void DB_Hit::InitDB_Hit() {
 
 DB_Hit::HitData DB_Hit::GetHitData(int hit_index) {
     HitData data;
-    data.HIT_NAME = TD::Ins()->HitName(Catalog::IndexOrFirst(hit_index, kNamedEffects));
+    data.HIT_NAME = TD::Ins()->HitName(Catalog::IndexOrFirst(hit_index, TD::kHitNames));
     data.hit_index = hit_index;
     if (hit_index == kMagic) data.SOUND_HIT = KeloManagerSound::SOUND_HIT_ELECTRONIC_001;
     if (hit_index == kLightning) data.SOUND_HIT = KeloManagerSound::SOUND_HIT_ELECTRONIC_002;

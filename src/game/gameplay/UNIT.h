@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/Action.h"
+#include "platform/Math.h"
 
 // The track's geometry, and the small types that gameplay and the screens share.
 struct UNIT {
@@ -23,6 +24,8 @@ struct UNIT {
                                                                       44,   77,   110,  143,  176,  209, 242};
     static constexpr float OBJECT_POSITION_EXTRA_LEFT = -250;
     static constexpr float OBJECT_POSITION_EXTRA_RIGHT = 250;
+    // The floor that they stand on: y -51 in design pixels.
+    static constexpr float TRACK_FLOOR_Y = -51 * kWorldUnitsPerPixel;
 
     static constexpr int PLAYER_ME = 1;
     static constexpr int PLAYER_PVP_ENEMYI = 2;

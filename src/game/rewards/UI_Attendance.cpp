@@ -1,5 +1,7 @@
 #include "game/rewards/UI_Attendance.h"
 
+#include <utility>
+
 #include "game/collection/KeloManagerManual.h"
 #include "game/collection/Style_Dummy_Character.h"
 #include "game/data/DB_Character.h"
@@ -9,6 +11,7 @@
 #include "game/rewards/UI_EventTimeBox.h"
 #include "game/services/KeloMobileServices.h"
 #include "game/ui/Shorthand.h"
+#include "game/ui/SmallWidgets.h"
 #include "game/ui/UI_PopUp.h"
 #include "platform/Format.h"
 #include "platform/Prefs.h"
@@ -73,6 +76,7 @@ UI_Attendance::Cell UI_Attendance::CellOf(int step) {
 
 void UI_Attendance::Show(int /*CALLER*/, UI_EventTimeBox* UI_EVENT_TIME_BOX) {
     uiEventTimeBox = UI_EVENT_TIME_BOX;
+    hand_on_owed_ = false;  // its own close, or its claim, hands on now
     SetActive(true);
     Label_Title->SetText(Texts().ATTENDANCE_TITLE + "!");
     Label_Recommendation->SetText(Texts().ATTENDANCE_RECOMMANDATION + "!");
@@ -176,11 +180,26 @@ void UI_Attendance::ProcessingGettingRewards(int MULTIPLE) {
 void UI_Attendance::DismissPanel() { DismissPanel_Base(true); }
 
 void UI_Attendance::DismissPanel_Base(bool isCharacterShaderToGray) {
+    hand_on_owed_ = false;
     HandOnNewPlayer();
     if (isCharacterShaderToGray && featured_character_ >= 0 && !Profile().IsAvailable_Character(featured_character_)) {
         styleDummyCharacter_AttendanceReward->SetShader_Gray();
     }
     SetActive(false);
+}
+
+void UI_Attendance::GiveWay() {
+    // The controller's routine, since the panel's own would end as it hides.
+    if (!std::exchange(hand_on_owed_, true)) Ui().StartRoutine(HandOnOnceInView());
+    SetActive(false);
+}
+
+// Not over the screen that it gave way to, nor in mid-play.
+Routine UI_Attendance::HandOnOnceInView() {
+    while (!UI_PopUpWindow::Shown().empty() || Ui().iTab_Play == UI_Controller::TAB_PLAY_PLAYING) {
+        co_await NextFrame();
+    }
+    if (std::exchange(hand_on_owed_, false)) HandOnNewPlayer();
 }
 
 void UI_Attendance::HandOnNewPlayer() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Arrangement.h"
+#include "platform/Routine.h"
 #include "platform/Scene.h"
 
 class Grid;
@@ -51,6 +52,9 @@ public:
     void ProcessingGettingRewards(int MULTIPLE);
     void DismissPanel();
     void DismissPanel_Base(bool isCharacterShaderToGray);
+    // Closes it for a screen that opens beneath it. The player gave no answer, so what a close hands a new player on
+    // to waits until nothing lies over the screens.
+    void GiveWay();
     void MakeManualStartReal();
     void PressTestAction();
 
@@ -77,7 +81,9 @@ private:
     void Feature(int step, int character);
     void FillButtons();
     void HandOnNewPlayer();
+    Routine HandOnOnceInView();
     void AnnounceFinalLesson();
 
     int featured_character_ = -1;
+    bool hand_on_owed_ = false;  // it gave way, and has not been shown or closed since
 };

@@ -17,7 +17,8 @@ class Widget;
 // and its buttons.
 class UI_PopUpWindow : public Component {
 public:
-    Handle<Widget> title;
+    Handle<Node> title;               // its heading and all that lies in it
+    std::vector<Handle<Node>> apart;  // its pieces in other layers, such as the result board's deck
 
     static const std::vector<UI_PopUpWindow*>& Shown() { return shown_; }
 

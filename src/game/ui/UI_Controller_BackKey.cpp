@@ -7,7 +7,6 @@
 #include "game/gameplay/SC_PlayerController.h"
 #include "game/online/OS_Support.h"
 #include "game/rewards/UI_Attendance.h"
-#include "game/rewards/UI_DailyQuest.h"
 #include "game/rewards/UI_EventTimeBox.h"
 #include "game/rewards/UI_PlayTimeRewardBox.h"
 #include "game/rewards/UI_Recommendation.h"
@@ -79,10 +78,6 @@ bool UI_Controller::CloseSidePage() {
         UI_TIME_EVENT_BOX->ExitEventTimeBox();
     } else if (play_time_box->Obj_PopUp_Reward->IsActive()) {
         play_time_box->ExitPopUp();
-    } else if (uiDailyQuest->IsActive()) {
-        uiDailyQuest->Exit();
-    } else if (UI_PLACE_UPGRADE_INFO->IsActive()) {
-        DismissPlaceUpgradeInfo();
     } else {
         return false;
     }

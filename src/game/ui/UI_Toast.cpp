@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "game/frame/GControl.h"
@@ -13,7 +14,6 @@ namespace {
 constexpr float kDefaultHold = 1.5f;
 constexpr float kFadeSpeed = 3;
 constexpr Vec2 kPadding{15, 7};  // the plate's margin round the text
-constexpr float kGap = 2 * kUiUnitsPerPixel;
 
 int OrderOf(const Node& node) {
     const Panel* panel = node.GetInParents<Panel>();
@@ -33,10 +33,15 @@ const UI_PopUpWindow* TopWindow() {
 // What a toast must not lie over, in the space of `space`: the whole window, or only its title and buttons.
 std::vector<Rect> PartsOf(const UI_PopUpWindow& window, const Node& space, bool whole) {
     const Affine to_space = space.ToWorld().Inverse();
+    std::vector<Widget*> widgets = window.GetNode().GetAllInChildren<Widget>();
+    for (const Handle<Node>& piece : window.apart) {
+        if (piece) std::ranges::copy(piece->GetAllInChildren<Widget>(), std::back_inserter(widgets));
+    }
     std::vector<Rect> parts;
-    for (Widget* widget : window.GetNode().GetAllInChildren<Widget>()) {
+    for (Widget* widget : widgets) {
         const auto* button = dynamic_cast<const ButtonWidget*>(widget);
-        const bool counts = whole || widget == window.title.Get() || (button && !button->id.empty());
+        const bool in_title = window.title && widget->GetNode().IsWithin(*window.title);
+        const bool counts = whole || in_title || (button && !button->id.empty());
         if (!counts || !widget->GetNode().IsShown()) continue;
         parts.push_back((to_space * widget->GetNode().ToWorld()).BoundsOf(widget->Bounds()));
     }
@@ -44,18 +49,20 @@ std::vector<Rect> PartsOf(const UI_PopUpWindow& window, const Node& space, bool 
 }
 
 // The height nearest to `wanted` at which `box`, moved up or down, stays on the screen and clear of `parts`.
-std::optional<float> ClearHeight(Rect box, float wanted, const std::vector<Rect>& parts) {
+std::optional<float> ClearHeight(Rect box, float wanted, const std::vector<Rect>& parts, float gap) {
+    // A toast may touch the screen's edge, and the bounds that it fits between carry the floats' rounding.
+    constexpr float kSlack = 0.5f;
     constexpr Rect kScreen{-kScreenSize.x / 2 * kUiUnitsPerPixel, -kScreenSize.y / 2 * kUiUnitsPerPixel,
                            kScreenSize.x * kUiUnitsPerPixel, kScreenSize.y * kUiUnitsPerPixel};
     std::vector<float> shifts{0};
     for (const Rect& part : parts) {
-        shifts.push_back(part.Far() + kGap - box.y);
-        shifts.push_back(part.y - kGap - box.Far());
+        shifts.push_back(part.Far() + gap - box.y);
+        shifts.push_back(part.y - gap - box.Far());
     }
     std::ranges::sort(shifts, {}, [](float shift) { return std::abs(shift); });
     for (const float shift : shifts) {
         const Rect moved{box.x, box.y + shift, box.w, box.h};
-        const bool on_screen = moved.y >= kScreen.y && moved.Far() <= kScreen.Far();
+        const bool on_screen = moved.y >= kScreen.y - kSlack && moved.Far() <= kScreen.Far() + kSlack;
         if (on_screen && std::ranges::none_of(parts, [&](const Rect& part) { return part.Overlaps(moved); })) {
             return wanted + shift;
         }
@@ -117,7 +124,7 @@ void UI_Toast::KeepClearOfPopups() {
     if (!window) return;
     const Rect box = (space.ToWorld().Inverse() * BG->GetNode().ToWorld()).BoundsOf(BG->Bounds());
     for (const bool whole : {true, false}) {
-        if (const auto height = ClearHeight(box, asked_.y, PartsOf(*window, space, whole))) {
+        if (const auto height = ClearHeight(box, asked_.y, PartsOf(*window, space, whole), clearance)) {
             GetNode().position.y = *height;
             return;
         }

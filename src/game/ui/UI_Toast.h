@@ -28,6 +28,7 @@ public:
 
     Vec3 vecTop{0, 4855, 0};
     Vec3 vecBottom{0, -3450, 0};
+    float clearance = 0;  // the room it leaves, where it moves clear of a window
     Handle<ImageWidget> BG, BG_Shadow;
     Handle<LabelWidget> Label;
     float DELAY = 0;

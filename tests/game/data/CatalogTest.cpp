@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -116,7 +117,9 @@ TEST(Catalogs, HaveARowForEachSourceOfArt) {
 TEST(Catalogs, AnUnknownIndexGivesTheFirstItem) {
     Game game = AtMainMenu({.profile = {{"COLLECTION_SANDBAG_01", "11"}, {"CURRENT_SANDBAG_INDEX", 1}}});
     const TD& td = *TD::Ins();
-    for (const int index : {-1, 50, INT32_MAX}) {
+    // A hit's name is kept for every key of the texts, even past the catalog.
+    const int past_every_kind = std::max({DB_Character::kCount, DB_Sandbag::kCount, TD::kHitNames});
+    for (const int index : {-1, past_every_kind, INT32_MAX}) {
         EXPECT_EQ(DB_Character::GetCharacterData(index).CHARACTER_NAME, td.NAME_CHARACTER_001);
         EXPECT_EQ(DB_Character::GetCharacterOrderIndex(index), 0);
         EXPECT_EQ(DB_Sandbag::GetSandbagData(index).SANDBAG_NAME, td.NAME_SANDBAG_001);
@@ -124,7 +127,7 @@ TEST(Catalogs, AnUnknownIndexGivesTheFirstItem) {
         EXPECT_EQ(DB_Hit::GetHitData(index).hit_index, index);
         EXPECT_EQ(DB_Aura::getAuraData(index).SPRITE_PARTICLE_PREFAB_NAME, "SpriteParticle_Effect/");
     }
-    EXPECT_EQ(DB_Sandbag::GetSandbagOrderIndex(45), 0);
+    EXPECT_EQ(DB_Sandbag::GetSandbagOrderIndex(DB_Sandbag::kCount), 0);
     EXPECT_EQ(game.ProfileInt("CURRENT_SANDBAG_INDEX"), 0);
 }
 

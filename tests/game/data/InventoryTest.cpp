@@ -2,6 +2,7 @@
 #include "game/data/DB_Hit.h"
 #include "game/data/DB_Place.h"
 #include "game/data/DB_PlayerGameData.h"
+#include "game/data/DB_Sandbag.h"
 #include "game/online/OS_Support.h"
 #include "game/ui/UI_Controller.h"
 #include "support/Game.h"
@@ -22,9 +23,9 @@ TEST(Inventory, DamagedValuesAreRepairedOnLoad) {
                                         {"COLLECTION_SANDBAG_01", "1x1"},
                                         {"COLLECTION_PLACE_01", "3"},
                                         {"CURRENT_CHARACTER_INDEX", -4},
-                                        {"CURRENT_SANDBAG_INDEX", 42},
+                                        {"CURRENT_SANDBAG_INDEX", DB_Sandbag::kCount},
                                         {"CURRENT_HIT_INDEX", 1000000},
-                                        {"CURRENT_PLACE_INDEX", 15},
+                                        {"CURRENT_PLACE_INDEX", DB_Place::kCount},
                                         {"CURRENT_AURA_INDEX", 3001}}});
     EXPECT_EQ(Profile().COLLECTION_CHARACTER_01, "1" + std::string(254, '0'));
     EXPECT_EQ(Profile().COLLECTION_SANDBAG_01, "101" + std::string(252, '0'));

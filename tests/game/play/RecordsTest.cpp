@@ -1,4 +1,6 @@
 #include "Track.h"
+#include "game/data/DB_Hit.h"
+#include "game/data/DB_Place.h"
 #include "game/data/DB_Quest.h"
 
 TEST(Records, AreWrittenAtTheDeathAndOnlyABetterOneIsNew) {
@@ -67,8 +69,8 @@ TEST(Continue, GoesOnFromTheDeathAndCountsEveryHitOnce) {
 TEST(StoredItems, ThatAreUnknownOrNotOwnedGiveWayToTheFirst) {
     const PrefValues stored = {{"CURRENT_CHARACTER_INDEX", 4},
                                {"CURRENT_SANDBAG_INDEX", 9000},
-                               {"CURRENT_HIT_INDEX", 46},
-                               {"CURRENT_PLACE_INDEX", 20},
+                               {"CURRENT_HIT_INDEX", DB_Hit::kCount},
+                               {"CURRENT_PLACE_INDEX", DB_Place::kCount},
                                {"COLLECTION_PLACE_01", std::string(255, '1')}};
     Game game = SettledPlay({.profile = stored});
     EXPECT_EQ(Profile().getCurrentSandbag_Index(), 0);

@@ -133,4 +133,16 @@ TEST(Attendance, ClosingHandsANewPlayerOn) {
     EXPECT_EQ(UI_Controller::Ins()->iMenu_Current, UI_Controller::MENU_SHOP);
 }
 
+// SAVE on the cloud-save reminder over it opens the settings, and the panel gives way. The shop that its close leads
+// a new player to comes once the settings have closed, not over them, and not never.
+TEST(Attendance, GivingWayHandsANewPlayerOnOnceNothingLiesOverTheScreens) {
+    Game game = AtMainMenu({.profile = {{"USER_COIN", 200}, {"PLAYING_TOTAL_COUNT_NORMAL", 2}}});
+    game.Click("menu.attendance");
+    UI_Controller::Ins()->Statusbar_Show_Setting();
+    game.WaitFor("settings.close");
+    EXPECT_NE(UI_Controller::Ins()->iMenu_Current, UI_Controller::MENU_SHOP);
+    game.Click("settings.close");
+    game.WaitFor("shop.gift");
+}
+
 }  // namespace

@@ -1,4 +1,7 @@
+#include "game/data/DB_Character.h"
 #include "game/data/DB_Hit.h"
+#include "game/data/DB_Place.h"
+#include "game/data/DB_Sandbag.h"
 #include "game/rewards/Claims.h"
 #include "game/rewards/GiftKind.h"
 #include "game/rewards/UI_MenuShop.h"
@@ -80,7 +83,9 @@ TEST(GiftBox, TheSequenceBelongsToTheAccount) {
     Game game = InShop(OwningEverything());
     std::vector<int> weights;
     for (const GiftKind& kind : GiftKind::All()) weights.push_back(kind.Weight());
-    EXPECT_THAT(weights, ElementsAre(27, 42, 46, 15));
+    // Nine fighters in ten weigh, and every bag, hit and place.
+    EXPECT_THAT(weights,
+                ElementsAre(DB_Character::kCount * 9 / 10, DB_Sandbag::kCount, DB_Hit::kCount, DB_Place::kCount));
 
     const auto three_gifts_from = [&](int position) {
         Profile().SetGACHA_RANDOM_USING_COUNT(position);
@@ -147,11 +152,11 @@ TEST(GiftBox, AMustNewKindWithNothingToGiveFallsBackToTheSequence) {
 TEST(GiftBox, TheServerMayForceAnyFirstItemThatExists) {
     Game game = InShop();
     KeloConfig::SHOP_GACHA_FIRST_TIME_CHARACTER = 13;
-    KeloConfig::SHOP_GACHA_FIRST_TIME_SANDBAG = 42;
+    KeloConfig::SHOP_GACHA_FIRST_TIME_SANDBAG = DB_Sandbag::kCount;  // past the last bag
     EXPECT_EQ(DrawAndUse(game), Gift(kCharacter, 13));
     EXPECT_EQ(Profile().GACHA_RANDOM_USING_COUNT(), 2);
     EXPECT_EQ(DrawAndUse(game).first, kBag);
-    EXPECT_FALSE(Profile().IsAvailable_Sandbag(42));
+    EXPECT_FALSE(Profile().IsAvailable_Sandbag(DB_Sandbag::kCount));
 }
 
 TEST(GiftBox, ADeclinedCharacterIsOwnedButNotStoredAsTheCurrentOne) {

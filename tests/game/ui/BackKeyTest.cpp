@@ -24,8 +24,9 @@ const Road kRoads[] = {
     {"Rankings", {"status.ranking"}, {"menu.start"}},
     {"CoinBox", {"menu.coin-box"}, {"menu.start"}},
     {"Attendance", {"menu.attendance"}, {"menu.start"}},
-    {"DailyQuests", {"menu.daily"}, {"menu.start"}},
-    {"PlaceFame", {"menu.place"}, {"menu.start"}},
+    // Windows outside the chain stay open, and the question to quit comes above them.
+    {"DailyQuests", {"menu.daily"}, {"popup.ok"}},
+    {"PlaceFame", {"menu.place"}, {"popup.ok"}},
     {"Referral", {"tab.shop", "shop.friends"}, {"shop.gift", "menu.start"}},
     {"ChampionshipCoins", {"menu.champs", "champs.coins"}, {"champs.ai", "menu.start"}, Edition::kFree},
     {"Play", {"menu.start"}, {"end.retry", "menu.start"}},

@@ -83,6 +83,26 @@ TEST_P(FirstStart, IsKeptUntilTouchesAreFreeAndActsOnce) {
 INSTANTIATE_TEST_SUITE_P(Title, FirstStart, testing::ValuesIn(kStartPresses),
                          [](const auto& info) { return info.param.name; });
 
+// A player who has yet to choose how to sign in meets the same first half second: a tap on the guest's button, or
+// Enter for the sign-in.
+class FirstLogin : public testing::TestWithParam<bool> {};
+
+TEST_P(FirstLogin, IsKeptWhileTheTitleOpens) {
+    const bool by_key = GetParam();
+    Game game({.prefs = {{"BEFORE_LOGIN_STATE", 1}}});
+    game.Wait(0.1);
+    ASSERT_TRUE(game.FindButton("title.guest"));
+    by_key ? game.Press(Key::kEnter) : game.Tap("title.guest");
+    EXPECT_FALSE(game.Shows(Texts().TOUCH_BLOCK_CANNOT_CONTROL));
+    const auto answered = [&] {
+        return by_key ? DB_PlayerGameData::InitFinished : game.Shows(Texts().GPGS_GUEST_DO_YOU_WANT);
+    };
+    EXPECT_TRUE(game.WaitUntil(answered));
+}
+
+INSTANTIATE_TEST_SUITE_P(Title, FirstLogin, testing::Bool(),
+                         [](const auto& info) { return info.param ? "SignInByKey" : "GuestByTouch"; });
+
 TEST(ModeSelector, WrapsRoundAndRefusesALockedMode) {
     Game game = AtMainMenu({.profile = {{"HIT_TOP", 99}, {"MODE_JABJAB_HIT_TOP_V3", 29}}});
     for (const auto& [number, condition] : {std::pair{"4 / 4", Texts().PLAY_MODE_UNLOCK_CONDITION_100HIT_V2},

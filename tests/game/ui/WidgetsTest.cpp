@@ -4,17 +4,21 @@
 #include "game/ui/Shorthand.h"
 #include "game/ui/SmallWidgets.h"
 #include "game/ui/UI_ComboEffect.h"
+#include "game/ui/UI_ContinueCounter.h"
 #include "game/ui/UI_Gauge.h"
 #include "game/ui/UI_Move_To_Target.h"
+#include "game/ui/UI_PlayEndBoard.h"
 #include "game/ui/UI_PopUp.h"
 #include "game/ui/UI_Progressbar.h"
 #include "game/ui/UI_Toast.h"
 #include "platform/Layout.h"
 #include "platform/ScreenReader.h"
+#include "platform/Widgets.h"
 #include "support/Game.h"
 
 namespace {
 
+using testing::IsEmpty;
 using testing::IsSubsetOf;
 
 TEST(Popup, ShowsTheButtonsItIsGivenAndAnswersOnce) {
@@ -61,8 +65,9 @@ std::vector<std::string> HiddenByToast(Game& game, std::string_view title, std::
     if (toast == labels.end()) return {"no toast"};
     std::vector<std::string> hidden;
     for (const SeenLabel& label : labels) {
-        if ((label.text == title || label.name == "message") && label.rect.Overlaps(toast->rect)) {
-            hidden.push_back(label.text == title ? "title" : label.name);
+        const bool is_title = !title.empty() && label.text == title;
+        if ((is_title || label.name == "message") && label.rect.Overlaps(toast->rect)) {
+            hidden.push_back(is_title ? "title" : label.name);
         }
     }
     for (const SeenButton& button : game.Buttons()) {
@@ -121,6 +126,63 @@ TEST(Toast, MovesClearOfWhatPopsUpAfterIt) {
             for (const char* closer : window.closers) game.Click(closer);
             game.Wait(3.5);
             ASSERT_TRUE(game.CanTap("menu.start")) << window.name;
+        }
+    }
+}
+
+bool Overlap(Widget& one, Widget& other) {
+    const auto bounds = [](Widget& widget) { return widget.GetNode().ToWorld().BoundsOf(widget.Bounds()); };
+    return bounds(one).Overlaps(bounds(other));
+}
+
+struct EndBoard {
+    const char* name;
+    std::function<Widget&(Game&)> open;  // answers its title
+    const char* buttons;                 // the start of their names
+};
+
+// The revive offer leaves the deck free, so its window is apart from its shade; the result boards have the deck
+// under them, and the toast has room only at the screen's edge. A toast of one line and one of two.
+TEST(Toast, KeepsClearOfTheBoardsAtTheEndOfAPlay) {
+    Game game = StartedPlay({.driver = {.edition = Edition::kFree}});
+    game.ScoreHits(31);
+    game.Miss();
+    UI_PlayEndBoard& board = *UI_PlayEndBoard::Ins();
+    const EndBoard kBoards[] = {
+        {"revive offer",
+         [](Game& game) -> Widget& {
+             game.WaitFor("revive.decline");
+             return *Ui().uiContinueCounter->Label_Title_Revive;
+         },
+         "revive."},
+        {"result",
+         [&](Game& game) -> Widget& {
+             game.Click("revive.decline");
+             if (game.WaitUntil([&] { return game.CanTap("popup.ok"); }, 3)) game.Click("popup.ok");
+             game.WaitFor("end.retry");
+             return *board.Obj_ResultPanel_Normal->FindChild("title")->Get<LabelWidget>();
+         },
+         "end."},
+        {"match result",
+         [&](Game& game) -> Widget& {
+             board.ShowEndScore_Champs(3, 2, -1);
+             game.Wait(1);
+             return *board.Obj_Champs_Win->Get<ImageWidget>();
+         },
+         "end."},
+    };
+    const std::string texts[] = {"(Fame Grade 1) Gym Fame Increase!", Texts().PLAY_PASSION + " " + Texts().REWARD +
+                                                                          " : " + Texts().PLAYTIME_REWARD_BOX_INFO};
+    for (const EndBoard& end : kBoards) {
+        Widget& title = end.open(game);
+        for (const int position : {UI_Toast::TOAST_POSITION_TOP, UI_Toast::TOAST_POSITION_BOTTOM}) {
+            for (const std::string& text : texts) {
+                Ui().ShowToast(position, text, 1, false);
+                game.Frames(2);
+                EXPECT_FALSE(Overlap(title, *Ui().UI_TOAST->BG)) << end.name << " " << position << " " << text;
+                EXPECT_THAT(HiddenByToast(game, "", end.buttons), IsEmpty())
+                    << end.name << " " << position << " " << text;
+            }
         }
     }
 }

@@ -75,6 +75,8 @@ std::string FieldsHeader(const TextTable& english) {
     std::string members;
     for (const ItemNames& family : kItemNames) {
         members += fmt::format("    const std::string& {}(int index) const;\n", family.accessor);
+        members +=
+            fmt::format("    static constexpr int k{}s = {};\n", family.accessor, KeysOf(family, english).size());
     }
     members += '\n';
     for (const TextEntry& entry : english.Entries())

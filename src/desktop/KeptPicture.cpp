@@ -1,0 +1,174 @@
+#include "desktop/KeptPicture.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace {
+
+// A part has stood still when it looks as it did in the last frame.
+constexpr int kSettledFrames = 2;
+// How long a cell remembers where a part moved.
+constexpr int kForgetFrames = 30;
+constexpr uint64_t kNoParts = 0x9e3779b97f4a7c15;
+
+uint64_t HashOf(const KeptPicture::Look& look) {
+    uint64_t hash = kNoParts;
+    for (const uint64_t word : look) {
+        hash = (hash ^ word) * 0xff51afd7ed558ccd;
+        hash ^= hash >> 32;
+    }
+    return hash;
+}
+
+uint64_t Then(uint64_t parts, uint64_t part) { return (std::rotl(parts, 5) ^ part) * 0xc4ceb9fe1a85ec53; }
+
+template <class Visit>
+void ForEachBit(uint64_t bits, Visit visit) {
+    for (; bits; bits &= bits - 1) visit(std::countr_zero(bits));
+}
+
+}  // namespace
+
+// A cell's parts in one frame.
+struct KeptPicture::Walk {
+    static constexpr uint32_t kNone = UINT32_MAX;
+
+    // A part that moved ends what the picture may hold.
+    void Take(uint32_t part, uint64_t hash, bool settled, const Cell& cell) {
+        if (after == kNone && still == cell.count) Judge(cell, part);
+        if (at_floor == kNone && still == cell.floor) Floor(part);
+        if (!settled) {
+            moved_at = part;
+            return;
+        }
+        parts = Then(parts, hash);
+        ++still;
+    }
+
+    void Floor(uint32_t next) {
+        at_floor = next;
+        parts_to_floor = parts;
+    }
+
+    // Whether the parts that it held before are the same.
+    void Judge(const Cell& cell, uint32_t next) {
+        matched = parts == cell.hash;
+        after = next;
+    }
+
+    uint64_t parts = kNoParts;
+    int still = 0;  // parts before the first that moved
+    uint32_t moved_at = kNone;
+    uint32_t after = kNone;  // the first part after those that it held; none until they were judged
+    bool matched = false;
+    uint32_t at_floor = kNone;  // the first part after the floor
+    uint64_t parts_to_floor = 0;
+};
+
+KeptPicture::KeptPicture() = default;
+KeptPicture::~KeptPicture() = default;
+
+uint64_t KeptPicture::CellsOf(int left, int right) const {
+    const int first = left / cell_width_, last = (right - 1) / cell_width_;
+    const uint64_t up_to_last = last == 63 ? ~uint64_t{0} : (uint64_t{1} << (last + 1)) - 1;
+    return up_to_last & ~((uint64_t{1} << first) - 1);
+}
+
+int KeptPicture::FramesSeen(uint64_t hash) const {
+    const auto found = std::ranges::lower_bound(seen_, hash, {}, &Seen::hash);
+    return found != seen_.end() && found->hash == hash ? found->frames : 0;
+}
+
+void KeptPicture::Remember(std::span<const Part> parts, std::span<const uint64_t> hashes) {
+    std::vector<Seen> seen;
+    seen.reserve(parts.size());
+    for (const uint64_t hash : hashes) seen.push_back({hash, std::min(FramesSeen(hash) + 1, kSettledFrames)});
+    std::ranges::sort(seen, {}, &Seen::hash);
+    seen_ = std::move(seen);
+}
+
+std::span<const KeptPicture::Start> KeptPicture::Starts(int row) const {
+    return std::span(starts_).subspan(static_cast<size_t>(row) * kCellsInARow, kCellsInARow);
+}
+
+void KeptPicture::Sort(std::span<const Part> parts, int width, int height, const Cover& moved_cover) {
+    const int rows = (height + kCellRows - 1) / kCellRows;
+    if (width != width_ || height != height_) {
+        width_ = width;
+        height_ = height;
+        cell_width_ = std::max(1, (width + kCellsInARow - 1) / kCellsInARow);
+        cells_.assign(static_cast<size_t>(rows) * kCellsInARow, {});
+        pixels_.assign(static_cast<size_t>(width) * height, 0);
+    }
+
+    std::vector<uint64_t> hashes;
+    hashes.reserve(parts.size());
+    walks_.assign(cells_.size(), {});
+    moved_.assign(static_cast<size_t>(rows), 0);
+    for (uint32_t i = 0; i < parts.size(); ++i) {
+        const Part& part = parts[i];
+        const uint64_t hash = hashes.emplace_back(HashOf(part.look));
+        const bool settled = FramesSeen(hash) + 1 >= kSettledFrames;
+        const uint64_t bounds = CellsOf(part.left, part.right);
+        for (int row = part.top / kCellRows; row <= (part.bottom - 1) / kCellRows; ++row) {
+            const uint64_t cells = (settled ? bounds : moved_cover(i, row)) & ~moved_[row];
+            if (!settled) moved_[row] |= cells;
+            Walk* walks = &walks_[static_cast<size_t>(row) * kCellsInARow];
+            const Cell* kept = &cells_[static_cast<size_t>(row) * kCellsInARow];
+            ForEachBit(cells, [&](int cell) { walks[cell].Take(i, hash, settled, kept[cell]); });
+        }
+    }
+    Remember(parts, hashes);
+
+    starts_.resize(cells_.size());
+    renewed_.assign(static_cast<size_t>(rows), 0);
+    bool any_renewed = false;
+    for (size_t i = 0; i < cells_.size(); ++i) {
+        Cell& cell = cells_[i];
+        Walk& walk = walks_[i];
+        const auto none = static_cast<uint32_t>(parts.size());
+        if (walk.after == Walk::kNone && walk.still == cell.count) walk.Judge(cell, none);
+        const uint32_t end = std::min(walk.moved_at, none);
+        const int row = static_cast<int>(i / kCellsInARow), in_row = static_cast<int>(i % kCellsInARow);
+        if (walk.at_floor == Walk::kNone && walk.still == cell.floor) walk.Floor(none);
+        const int most = std::min(walk.still, cell.floor);
+        // A part that moved where the cell held more has it painted anew, shallower.
+        const bool cut_short = walk.moved_at != Walk::kNone && walk.still < cell.count;
+        // A cell that could hold more is painted anew once painting over it has cost as much, so that a fighter or
+        // a spark that passes does not have it painted over and over, and an animation that rests does.
+        bool keep = walk.matched;
+        if (keep) {
+            cell.wasted = most > cell.count ? cell.wasted + most - cell.count : 0;
+            keep = cell.wasted < most;
+        }
+        if (keep) {
+            starts_[i] = {walk.after, in_row};
+        } else {
+            const bool to_floor = most < walk.still;
+            cell.count = most;
+            cell.hash = to_floor ? walk.parts_to_floor : walk.parts;
+            cell.wasted = 0;
+            starts_[i] = {to_floor ? walk.at_floor : end, in_row};
+            renewed_[row] |= uint64_t{1} << in_row;
+            any_renewed = true;
+        }
+        if (cut_short) {
+            cell.floor = std::min(cell.floor, walk.still);
+            cell.floor_age = 0;
+        } else if (++cell.floor_age > kForgetFrames) {
+            cell.floor = INT_MAX;
+        }
+    }
+    for (auto row = starts_.begin(); row != starts_.end(); row += kCellsInARow) {
+        std::ranges::sort(row, row + kCellsInARow, {}, &Start::part);
+    }
+    // Whatever a cell holds is among the parts of this frame.
+    if (any_renewed) {
+        textures_.clear();
+        for (const Part& part : parts) textures_.push_back(part.texture);
+    }
+}
+
+size_t KeptPicture::CellsKept() const {
+    return std::ranges::count_if(cells_, [](const Cell& cell) { return cell.count > 0; });
+}

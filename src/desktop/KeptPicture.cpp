@@ -79,14 +79,6 @@ int KeptPicture::FramesSeen(uint64_t hash) const {
     return found != seen_.end() && found->hash == hash ? found->frames : 0;
 }
 
-void KeptPicture::Remember(std::span<const Part> parts, std::span<const uint64_t> hashes) {
-    std::vector<Seen> seen;
-    seen.reserve(parts.size());
-    for (const uint64_t hash : hashes) seen.push_back({hash, std::min(FramesSeen(hash) + 1, kSettledFrames)});
-    std::ranges::sort(seen, {}, &Seen::hash);
-    seen_ = std::move(seen);
-}
-
 std::span<const KeptPicture::Start> KeptPicture::Starts(int row) const {
     return std::span(starts_).subspan(static_cast<size_t>(row) * kCellsInARow, kCellsInARow);
 }
@@ -101,14 +93,16 @@ void KeptPicture::Sort(std::span<const Part> parts, int width, int height, const
         pixels_.assign(static_cast<size_t>(width) * height, 0);
     }
 
-    std::vector<uint64_t> hashes;
-    hashes.reserve(parts.size());
+    std::vector<Seen> seen;
+    seen.reserve(parts.size());
     walks_.assign(cells_.size(), {});
     moved_.assign(static_cast<size_t>(rows), 0);
     for (uint32_t i = 0; i < parts.size(); ++i) {
         const Part& part = parts[i];
-        const uint64_t hash = hashes.emplace_back(HashOf(part.look));
-        const bool settled = FramesSeen(hash) + 1 >= kSettledFrames;
+        const uint64_t hash = HashOf(part.look);
+        const int frames = std::min(FramesSeen(hash) + 1, kSettledFrames);
+        seen.push_back({hash, frames});
+        const bool settled = frames == kSettledFrames;
         const uint64_t bounds = CellsOf(part.left, part.right);
         for (int row = part.top / kCellRows; row <= (part.bottom - 1) / kCellRows; ++row) {
             const uint64_t cells = (settled ? bounds : moved_cover(i, row)) & ~moved_[row];
@@ -118,7 +112,8 @@ void KeptPicture::Sort(std::span<const Part> parts, int width, int height, const
             ForEachBit(cells, [&](int cell) { walks[cell].Take(i, hash, settled, kept[cell]); });
         }
     }
-    Remember(parts, hashes);
+    std::ranges::sort(seen, {}, &Seen::hash);
+    seen_ = std::move(seen);
 
     starts_.resize(cells_.size());
     renewed_.assign(static_cast<size_t>(rows), 0);

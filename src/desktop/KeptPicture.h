@@ -74,7 +74,6 @@ private:
     struct Walk;
 
     int FramesSeen(uint64_t hash) const;
-    void Remember(std::span<const Part> parts, std::span<const uint64_t> hashes);
 
     std::vector<Seen> seen_;  // in the last frame, by hash
     std::vector<Cell> cells_;

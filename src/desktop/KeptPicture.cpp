@@ -74,16 +74,26 @@ uint64_t KeptPicture::CellsOf(int left, int right) const {
     return up_to_last & ~((uint64_t{1} << first) - 1);
 }
 
+// No part's hash is 0, which marks a free place.
 int KeptPicture::FramesSeen(uint64_t hash) const {
-    const auto found = std::ranges::lower_bound(seen_, hash, {}, &Seen::hash);
-    return found != seen_.end() && found->hash == hash ? found->frames : 0;
+    if (seen_.empty()) return 0;
+    for (size_t at = hash & (seen_.size() - 1);; at = (at + 1) & (seen_.size() - 1)) {
+        if (seen_[at].hash == hash) return seen_[at].frames;
+        if (seen_[at].hash == 0) return 0;
+    }
+}
+
+void KeptPicture::See(uint64_t hash, int frames) {
+    size_t at = hash & (seeing_.size() - 1);
+    while (seeing_[at].hash != 0 && seeing_[at].hash != hash) at = (at + 1) & (seeing_.size() - 1);
+    seeing_[at] = {hash, frames};
 }
 
 std::span<const KeptPicture::Start> KeptPicture::Starts(int row) const {
     return std::span(starts_).subspan(static_cast<size_t>(row) * kCellsInARow, kCellsInARow);
 }
 
-void KeptPicture::Sort(std::span<const Part> parts, int width, int height, const Cover& moved_cover) {
+bool KeptPicture::Sort(std::span<const Part> parts, int width, int height, const Cover& moved_cover) {
     const int rows = (height + kCellRows - 1) / kCellRows;
     if (width != width_ || height != height_) {
         width_ = width;
@@ -93,15 +103,14 @@ void KeptPicture::Sort(std::span<const Part> parts, int width, int height, const
         pixels_.assign(static_cast<size_t>(width) * height, 0);
     }
 
-    std::vector<Seen> seen;
-    seen.reserve(parts.size());
+    seeing_.assign(std::bit_ceil(parts.size() * 2 + 1), {});
     walks_.assign(cells_.size(), {});
     moved_.assign(static_cast<size_t>(rows), 0);
     for (uint32_t i = 0; i < parts.size(); ++i) {
         const Part& part = parts[i];
-        const uint64_t hash = HashOf(part.look);
+        const uint64_t hash = std::max<uint64_t>(HashOf(part.look), 1);
         const int frames = std::min(FramesSeen(hash) + 1, kSettledFrames);
-        seen.push_back({hash, frames});
+        See(hash, frames);
         const bool settled = frames == kSettledFrames;
         const uint64_t bounds = CellsOf(part.left, part.right);
         for (int row = part.top / kCellRows; row <= (part.bottom - 1) / kCellRows; ++row) {
@@ -112,8 +121,7 @@ void KeptPicture::Sort(std::span<const Part> parts, int width, int height, const
             ForEachBit(cells, [&](int cell) { walks[cell].Take(i, hash, settled, kept[cell]); });
         }
     }
-    std::ranges::sort(seen, {}, &Seen::hash);
-    seen_ = std::move(seen);
+    std::swap(seen_, seeing_);
 
     starts_.resize(cells_.size());
     renewed_.assign(static_cast<size_t>(rows), 0);
@@ -157,11 +165,7 @@ void KeptPicture::Sort(std::span<const Part> parts, int width, int height, const
     for (auto row = starts_.begin(); row != starts_.end(); row += kCellsInARow) {
         std::ranges::sort(row, row + kCellsInARow, {}, &Start::part);
     }
-    // Whatever a cell holds is among the parts of this frame.
-    if (any_renewed) {
-        textures_.clear();
-        for (const Part& part : parts) textures_.push_back(part.texture);
-    }
+    return any_renewed;
 }
 
 size_t KeptPicture::CellsKept() const {

@@ -4,7 +4,6 @@
 #include <climits>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <span>
 #include <vector>
 
@@ -18,16 +17,16 @@
 // could hold has cost as much as that. What a cell holds is known by a hash of the quads' looks, in order.
 class KeptPicture {
 public:
-    static constexpr int kCellRows = 16;     // of pixels
-    static constexpr int kCellsInARow = 32;  // one bit each in a word
+    static constexpr int kCellRows = 32;     // of pixels
+    static constexpr int kCellsInARow = 16;  // one bit each in a word
 
     // All that the pixels of a quad depend on.
     using Look = std::array<uint64_t, 12>;
 
+    // Its texture must live while the picture holds it, so that no other texture takes its address.
     struct Part {
         Look look;
-        std::shared_ptr<const void> texture;  // held while it is in the picture, so that no other takes its address
-        int left, right, top, bottom;         // the columns and rows that it may touch
+        int left, right, top, bottom;  // the columns and rows that it may touch
     };
 
     // Where a quad does not lie in a cell, but where it may: the cells of a row in which a part shows.
@@ -43,7 +42,8 @@ public:
     ~KeptPicture();
 
     // Takes the parts of a frame, in the order of painting. Only for parts that have moved is the cover asked.
-    void Sort(std::span<const Part> parts, int width, int height, const Cover& moved_cover);
+    // True when some cells are renewed, and then hold only parts of this frame.
+    bool Sort(std::span<const Part> parts, int width, int height, const Cover& moved_cover);
 
     // Of a row of cells, by their first part.
     std::span<const Start> Starts(int row) const;
@@ -74,14 +74,14 @@ private:
     struct Walk;
 
     int FramesSeen(uint64_t hash) const;
+    void See(uint64_t hash, int frames);
 
-    std::vector<Seen> seen_;  // in the last frame, by hash
+    std::vector<Seen> seen_, seeing_;  // in the last frame and in this, open tables by hash
     std::vector<Cell> cells_;
     std::vector<Walk> walks_;        // of the last frame, a cell each
     std::vector<uint64_t> moved_;    // a row: the cells in which a part has moved
     std::vector<Start> starts_;      // kCellsInARow a row
     std::vector<uint64_t> renewed_;  // a row
-    std::vector<std::shared_ptr<const void>> textures_;
     std::vector<Argb> pixels_;
     int width_ = 0, height_ = 0, cell_width_ = 1;
 };

@@ -20,6 +20,7 @@ constexpr int kFractionBits = 16;
 constexpr double kOne = 1 << kFractionBits;
 // Rows of the output painted together: a band of the widest window fits into a core's own cache.
 constexpr int kBandRows = 32;
+static_assert(kBandRows % KeptPicture::kCellRows == 0, "a band holds whole rows of cells");
 
 struct Texels {
     int width = 0, height = 0;
@@ -243,9 +244,14 @@ void SoftwarePainter::Put(const Texture* texture, const Quad& quad) {
 void SoftwarePainter::SortOutStill() {
     parts_.clear();
     for (const Shape& shape : waiting_) {
-        parts_.push_back({LookOf(shape), shape.texture, shape.reach_left, shape.reach_right, shape.top, shape.bottom});
+        parts_.push_back({LookOf(shape), shape.reach_left, shape.reach_right, shape.top, shape.bottom});
     }
-    kept_.Sort(parts_, Width(), Height(), [this](size_t part, int row) { return CellsShown(waiting_[part], row); });
+    const auto cover = [this](size_t part, int row) { return CellsShown(waiting_[part], row); };
+    // Whatever the picture holds is among the quads of this frame, when any of it is renewed.
+    if (kept_.Sort(parts_, Width(), Height(), cover)) {
+        kept_textures_.clear();
+        for (const Shape& shape : waiting_) kept_textures_.push_back(shape.texture);
+    }
     parts_in_row_.resize(static_cast<size_t>((Height() + KeptPicture::kCellRows - 1) / KeptPicture::kCellRows));
     for (auto& row : parts_in_row_) row.clear();
     for (uint32_t i = 0; i < waiting_.size(); ++i) {

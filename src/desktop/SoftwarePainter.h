@@ -69,6 +69,7 @@ private:
     PixelRow row_;
     bool keep_still_ = true;
     KeptPicture kept_;
-    std::vector<KeptPicture::Part> parts_;             // of the waiting quads
-    std::vector<std::vector<uint32_t>> parts_in_row_;  // of cells: the waiting quads that lie in it
+    std::vector<std::shared_ptr<const void>> kept_textures_;  // of the quads in it
+    std::vector<KeptPicture::Part> parts_;                    // of the waiting quads
+    std::vector<std::vector<uint32_t>> parts_in_row_;         // of cells: the waiting quads that lie in it
 };

@@ -69,9 +69,8 @@ KeptPicture::KeptPicture() = default;
 KeptPicture::~KeptPicture() = default;
 
 uint64_t KeptPicture::CellsOf(int left, int right) const {
-    const int first = left / cell_width_, last = (right - 1) / cell_width_;
-    const uint64_t up_to_last = last == 63 ? ~uint64_t{0} : (uint64_t{1} << (last + 1)) - 1;
-    return up_to_last & ~((uint64_t{1} << first) - 1);
+    const int first = cell_of_column_[left], last = cell_of_column_[right - 1];
+    return (uint64_t{2} << last) - (uint64_t{1} << first);
 }
 
 // No part's hash is 0, which marks a free place.
@@ -99,6 +98,8 @@ bool KeptPicture::Sort(std::span<const Part> parts, int width, int height, const
         width_ = width;
         height_ = height;
         cell_width_ = std::max(1, (width + kCellsInARow - 1) / kCellsInARow);
+        cell_of_column_.resize(static_cast<size_t>(width));
+        for (int x = 0; x < width; ++x) cell_of_column_[x] = static_cast<uint8_t>(x / cell_width_);
         cells_.assign(static_cast<size_t>(rows) * kCellsInARow, {});
         pixels_.assign(static_cast<size_t>(width) * height, 0);
     }

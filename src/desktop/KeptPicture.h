@@ -49,6 +49,7 @@ public:
     std::span<const Start> Starts(int row) const;
     // The row's cells that are to be painted anew: with the parts before their start, then kept.
     uint64_t Renewed(int row) const { return renewed_[row]; }
+    // Of the columns [left, right) of the width that it was last sorted at.
     uint64_t CellsOf(int left, int right) const;
     int CellWidth() const { return cell_width_; }
     // Of the width that it was last sorted at.
@@ -83,5 +84,6 @@ private:
     std::vector<Start> starts_;      // kCellsInARow a row
     std::vector<uint64_t> renewed_;  // a row
     std::vector<Argb> pixels_;
+    std::vector<uint8_t> cell_of_column_;
     int width_ = 0, height_ = 0, cell_width_ = 1;
 };

@@ -331,7 +331,7 @@ void SoftwarePainter::PaintOverPicture(int top, int bottom) {
         const int row_bottom = std::min(row + KeptPicture::kCellRows, bottom);
         PutInCells(row, row_bottom, [renewed](uint64_t over) { return renewed & ~over; });
         ForEachRun(renewed, [&](int from, int to) {
-            for (int y = row; y < row_bottom; ++y) std::copy(OutputAt(from, y), OutputAt(to, y), kept_.Row(y) + from);
+            for (int y = row; y < row_bottom; ++y) std::copy_n(OutputAt(from, y), to - from, kept_.Row(y) + from);
         });
     }
     std::copy_n(kept_.Row(top), pixels, band_.begin());

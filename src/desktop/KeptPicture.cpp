@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
+#include <new>
 
 namespace {
 
@@ -101,7 +103,9 @@ bool KeptPicture::Sort(std::span<const Part> parts, int width, int height, const
         cell_of_column_.resize(static_cast<size_t>(width));
         for (int x = 0; x < width; ++x) cell_of_column_[x] = static_cast<uint8_t>(x / cell_width_);
         cells_.assign(static_cast<size_t>(rows) * kCellsInARow, {});
-        pixels_.assign(static_cast<size_t>(width) * height, 0);
+        // Clear from the start, and only in memory once written: a cell that holds nothing need not be.
+        pixels_.reset(static_cast<Argb*>(std::calloc(static_cast<size_t>(width) * height, sizeof(Argb))));
+        if (!pixels_) throw std::bad_alloc();
     }
 
     seeing_.assign(std::bit_ceil(parts.size() * 2 + 1), {});
@@ -153,8 +157,12 @@ bool KeptPicture::Sort(std::span<const Part> parts, int width, int height, const
             cell.hash = to_floor ? walk.parts_to_floor : walk.parts;
             cell.wasted = 0;
             starts_[i] = {to_floor ? walk.at_floor : end, in_row};
-            renewed_[row] |= uint64_t{1} << in_row;
-            any_renewed = true;
+            // A cell that holds nothing and is clear already need not be cleared.
+            if (cell.count > 0 || !cell.blank) {
+                renewed_[row] |= uint64_t{1} << in_row;
+                any_renewed = true;
+            }
+            cell.blank = cell.count == 0;
         }
         if (cut_short) {
             cell.floor = std::min(cell.floor, walk.still);

@@ -3,7 +3,9 @@
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -53,7 +55,7 @@ public:
     uint64_t CellsOf(int left, int right) const;
     int CellWidth() const { return cell_width_; }
     // Of the width that it was last sorted at.
-    Argb* Row(int y) { return &pixels_[static_cast<size_t>(y) * width_]; }
+    Argb* Row(int y) { return pixels_.get() + static_cast<size_t>(y) * width_; }
     // Of those that hold a part.
     size_t CellsKept() const;
 
@@ -71,6 +73,7 @@ private:
         // does not have it painted anew each time.
         int floor = INT_MAX;
         int floor_age = 0;  // in frames
+        bool blank = true;  // its pixels are clear
     };
     struct Walk;
 
@@ -83,7 +86,10 @@ private:
     std::vector<uint64_t> moved_;    // a row: the cells in which a part has moved
     std::vector<Start> starts_;      // kCellsInARow a row
     std::vector<uint64_t> renewed_;  // a row
-    std::vector<Argb> pixels_;
+    struct Free {
+        void operator()(Argb* pixels) const { std::free(pixels); }
+    };
+    std::unique_ptr<Argb, Free> pixels_;
     std::vector<uint8_t> cell_of_column_;
     int width_ = 0, height_ = 0, cell_width_ = 1;
 };

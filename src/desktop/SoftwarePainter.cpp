@@ -8,6 +8,7 @@
 
 #include <bit>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -151,7 +152,8 @@ struct SoftwarePainter::Shape {
     int reach_left, reach_right;  // the columns that it does touch, or a few more
     uint64_t cells = 0;           // of the kept picture, in which they lie
     bool upright = false;
-    std::pair<size_t, size_t> stretches;  // of those waiting, when upright
+    // Of those waiting, when upright and found: most quads of a frame lie wholly in the kept picture.
+    mutable std::optional<std::pair<size_t, size_t>> stretches;
 };
 
 namespace {
@@ -224,11 +226,6 @@ void SoftwarePainter::Put(const Texture* texture, const Quad& quad) {
     shape.upright = shape.IsUpright() && !shape.IsFiltered();
     if (shape.upright) {
         shape.across.Narrow(shape.top, shape.left, shape.right);
-        if (shape.texture && shape.left < shape.right) {
-            shape.stretches.first = stretches_.size();
-            FindStretches(shape.Across(shape.left, shape.top), shape.right - shape.left, stretches_);
-            shape.stretches.second = stretches_.size();
-        }
     }
     // A pixel is covered when its centre is, so a column beyond the bounds on either side is enough.
     shape.reach_left = std::max(shape.left, TruncateToInt(std::floor(bounds.x)) - 1);
@@ -264,7 +261,7 @@ void SoftwarePainter::SortOutStill() {
 }
 
 // Worth finding out for a wide sprite that shows little of itself, such as clouds in a row.
-uint64_t SoftwarePainter::CellsShown(const Shape& shape, int cell_row) const {
+uint64_t SoftwarePainter::CellsShown(const Shape& shape, int cell_row) {
     constexpr int kNarrow = 8;  // cells
     const uint64_t bounds = kept_.CellsOf(shape.reach_left, shape.reach_right);
     if (!shape.upright || !shape.texture || std::popcount(bounds) <= kNarrow) return bounds;
@@ -369,8 +366,16 @@ void SoftwarePainter::ForEachRun(uint64_t cells, Run run) const {
     }
 }
 
-std::span<const PixelRow::Stretch> SoftwarePainter::StretchesOf(const Shape& shape) const {
-    return std::span(stretches_).subspan(shape.stretches.first, shape.stretches.second - shape.stretches.first);
+// Finding them adds to those of the frame: a span of them lasts until the next is asked for.
+std::span<const PixelRow::Stretch> SoftwarePainter::StretchesOf(const Shape& shape) {
+    if (!shape.upright || !shape.texture) return {};
+    if (!shape.stretches) {
+        const size_t first = stretches_.size();
+        FindStretches(shape.Across(shape.left, shape.top), shape.right - shape.left, stretches_);
+        shape.stretches = {first, stretches_.size()};
+    }
+    const auto [first, end] = *shape.stretches;
+    return std::span(stretches_).subspan(first, end - first);
 }
 
 // All rows span the same columns, and those that show the same line of the texture are the same.

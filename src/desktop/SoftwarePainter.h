@@ -44,13 +44,13 @@ private:
     Argb* OutputAt(int x, int y) { return &band_[static_cast<size_t>(y - band_top_) * Width() + x]; }
     void PaintWaiting();
     void SortOutStill();
-    uint64_t CellsShown(const Shape& shape, int cell_row) const;
+    uint64_t CellsShown(const Shape& shape, int cell_row);
     void PaintOverPicture(int top, int bottom);
     template <class Which>
     void PutInCells(int top, int bottom, Which which);
     template <class Run>
     void ForEachRun(uint64_t cells, Run run) const;
-    std::span<const PixelRow::Stretch> StretchesOf(const Shape& shape) const;
+    std::span<const PixelRow::Stretch> StretchesOf(const Shape& shape);
     void PutInBand(const Shape& shape, int top, int bottom, int from, int to);
     void PutUpright(const Shape& shape, int top, int bottom, int from, int to);
     void PutRowByRow(const Shape& shape, int top, int bottom, int from, int to);

@@ -104,8 +104,9 @@ bool KeptPicture::Sort(std::span<const Part> parts, int width, int height, const
         for (int x = 0; x < width; ++x) cell_of_column_[x] = static_cast<uint8_t>(x / cell_width_);
         cells_.assign(static_cast<size_t>(rows) * kCellsInARow, {});
         // Clear from the start, and only in memory once written: a cell that holds nothing need not be.
-        pixels_.reset(static_cast<Argb*>(std::calloc(static_cast<size_t>(width) * height, sizeof(Argb))));
-        if (!pixels_) throw std::bad_alloc();
+        const size_t count = static_cast<size_t>(width) * height;
+        pixels_.reset(static_cast<Argb*>(std::calloc(count, sizeof(Argb))));
+        if (!pixels_ && count > 0) throw std::bad_alloc();
     }
 
     seeing_.assign(std::bit_ceil(parts.size() * 2 + 1), {});

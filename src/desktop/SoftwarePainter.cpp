@@ -24,9 +24,24 @@ constexpr int kBandRows = 32;
 static_assert(kBandRows % KeptPicture::kCellRows == 0, "a band holds whole rows of cells");
 
 struct Texels {
+    // The texels from the first to the last that show, of each stretch of a line where none is clear.
+    const std::vector<std::pair<int, int>>& Shown(int64_t line) const {
+        if (shown.empty()) shown.resize(static_cast<size_t>(height));
+        auto& [found, runs] = shown[line];
+        for (int x = 0; !found && x < width; ++x) {
+            if (argb[line * width + x] >> 24 == 0) continue;
+            if (runs.empty() || runs.back().second != x - 1) runs.emplace_back(x, x);
+            runs.back().second = x;
+        }
+        found = true;
+        return runs;
+    }
+
     int width = 0, height = 0;
     Painter::Filter filter{};
     std::vector<Argb> argb;
+    // Found when first wanted, for the quads that move.
+    mutable std::vector<std::pair<bool, std::vector<std::pair<int, int>>>> shown;
 };
 
 // The texels are shared with the quads that are waiting, which may outlive it.
@@ -274,11 +289,23 @@ uint64_t SoftwarePainter::CellsShown(const Shape& shape, int cell_row) {
         if (!shape.down.HoldsRow(y)) continue;
         const int64_t line = shape.Down(shape.left, y).Texel();
         if (std::exchange(line_seen, line) == line) continue;
-        const Argb* texels = &texture.argb[line * texture.width];
-        for (int start = 0; const auto [texel, end] : all) {
-            const uint64_t cells = kept_.CellsOf(shape.left + start, shape.left + end);
-            if (cells & ~shown && texels[texel] >> 24) shown |= cells;
-            start = end;
+        // The stretches that show one run of texels lie side by side, since the texels of a row rise or fall.
+        const bool rising = all.front().texel <= all.back().texel;
+        const auto& runs = texture.Shown(line);
+        const int lowest = std::min(all.front().texel, all.back().texel);
+        const int highest = std::max(all.front().texel, all.back().texel);
+        const auto from = std::ranges::partition_point(runs, [&](auto run) { return run.second < lowest; });
+        for (const auto& [first_texel, last_texel] : std::span(from, runs.end())) {
+            if (first_texel > highest) break;
+            const auto first = std::ranges::partition_point(all, [&](PixelRow::Stretch stretch) {
+                return rising ? stretch.texel < first_texel : stretch.texel > last_texel;
+            });
+            const auto end = std::ranges::partition_point(all, [&](PixelRow::Stretch stretch) {
+                return rising ? stretch.texel <= last_texel : stretch.texel >= first_texel;
+            });
+            if (first >= end) continue;
+            const int start = first == all.begin() ? 0 : first[-1].end;
+            shown |= kept_.CellsOf(shape.left + start, shape.left + end[-1].end);
         }
         if (shown == bounds) break;
     }

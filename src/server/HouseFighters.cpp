@@ -3,6 +3,9 @@
 #include <array>
 #include <cmath>
 
+#include "items/Counts.h"
+#include "wire/PlaceGrades.h"
+
 namespace server {
 namespace {
 
@@ -15,9 +18,6 @@ constexpr std::array kNames = {"Badger", "Mitts",  "Otter",   "Noodle", "Comet",
                                "Rivet",  "Turnip", "Knuckle", "Lynx",   "Mochi",  "Piston", "Heron"};
 static_assert(kEpithets.size() * kNames.size() >= kHouseFighters);
 
-// The game's catalogs.
-constexpr int kCharacters = 30, kSandbags = 42, kHits = 46, kPlaces = 15, kPlaceGrades = 8;
-
 // 0 for the last fighter, nearly 1 for the best.
 double Strength(int number) { return 1 - (number + 1.0) / kHouseFighters; }
 
@@ -29,13 +29,14 @@ int HousePoints(int number) {
     return static_cast<int>(1420 + 600 * strength + 900 * std::pow(strength, 6));
 }
 
+// Worked out on each read from the counts of the items, so a new fighter or bag changes them all.
 Looks HouseLooks(int number) {
     return {.nickname = std::string(kEpithets[number * 7 % kEpithets.size()]) + " " + kNames[number % kNames.size()],
-            .character = number * 7 % kCharacters,
-            .sandbag = number * 11 % kSandbags,
-            .hit = number * 13 % kHits,
-            .place = (number * 4 + number / kCharacters) % kPlaces,
-            .place_grade = static_cast<int>(Strength(number) * kPlaceGrades)};
+            .character = number * 7 % items::kFighters,
+            .sandbag = number * 11 % items::kBags,
+            .hit = number * 13 % items::kHits,
+            .place = (number * 4 + number / items::kFighters) % items::kPlaces,
+            .place_grade = static_cast<int>(Strength(number) * (wire::kTopPlaceGrade + 1))};
 }
 
 }  // namespace server

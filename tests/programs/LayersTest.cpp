@@ -12,10 +12,10 @@ namespace fs = std::filesystem;
 const std::map<std::string, std::set<std::string>> kMayInclude = {
     {"wire", {}},
     {"platform", {}},
-    {"server", {"wire"}},
+    {"server", {"wire", "items"}},  // the last is baked
     {"standins", {"platform"}},
     {"desktop", {"platform", "wire"}},
-    {"game", {"platform", "wire", "texts"}},  // the last is baked
+    {"game", {"platform", "wire", "texts", "items"}},  // the last two are baked
     {"scene", {"game", "platform"}},
     {"app", {"scene", "game", "desktop", "standins", "server", "platform", "wire"}},
     {"mains", {"app", "server", "platform"}},

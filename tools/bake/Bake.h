@@ -33,5 +33,6 @@ void WriteIfChanged(const std::filesystem::path& file, std::string_view bytes);
 void BakePictures(const Job& job);
 void BakeAudio(const Job& job);
 void BakeTexts(const Job& job);
+void BakeCounts(const Job& job);
 
 }  // namespace bake

@@ -6,10 +6,11 @@
 int main(int argc, char** argv) {
     bake::Job job{.content = "content", .out = "build/assets"};
     std::string stage = "pictures";
-    CLI::App app("Turns the sources in content/ into atlases, clips, audio and text tables.", "brakko-bake");
+    CLI::App app("Turns the sources in content/ into atlases, clips, audio, text tables and the counts of items.",
+                 "brakko-bake");
     app.add_option("--content", job.content, "Folder of the sources")->check(CLI::ExistingDirectory);
     app.add_option("--out", job.out, "Folder for the results");
-    app.add_option("--stage", stage, "What to bake")->check(CLI::IsMember({"pictures", "audio", "texts"}));
+    app.add_option("--stage", stage, "What to bake")->check(CLI::IsMember({"pictures", "audio", "texts", "counts"}));
     app.add_option("--sheets", job.sheets, "Also write labelled contact sheets into this folder");
     app.add_option("--view", job.view, "Only draw these art sources, enlarged, into view.png among the sheets")
         ->check(CLI::ExistingFile);
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
         if (stage == "pictures") bake::BakePictures(job);
         if (stage == "audio") bake::BakeAudio(job);
         if (stage == "texts") bake::BakeTexts(job);
+        if (stage == "counts") bake::BakeCounts(job);
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return 1;

@@ -6,6 +6,7 @@
 #include "game/frame/KeloManagerSound.h"
 #include "game/gameplay/SC_CharActionObject.h"
 #include "game/texts/TD.h"
+#include "items/Counts.h"
 #include "platform/Templates.h"
 
 namespace {
@@ -108,6 +109,7 @@ constexpr DieProp kDieProps[] = {
 }  // namespace
 
 constinit const int DB_Character::kCount = std::ssize(kFighters);
+static_assert(std::size(kFighters) == items::kFighters, "a row for each file of content/art/fighters");
 constinit const Catalog::PriceTable DB_Character::arPrice = Catalog::Prices(kFighters, {kDiamonds, 500});
 
 void DB_Character::InitDB_Character() {

@@ -2,6 +2,7 @@
 
 #include "game/frame/KeloManagerSound.h"
 #include "game/texts/TD.h"
+#include "items/Counts.h"
 
 namespace {
 
@@ -35,6 +36,8 @@ constexpr int kLightning = 4;
 }  // namespace
 
 constinit const int DB_Hit::kCount = std::end(kPriceRuns)[-1].first;
+static_assert(std::end(kPriceRuns)[-1].first == items::kHits,
+              "the last run starts at the number of files of content/art/hits");
 constinit const Catalog::PriceTable DB_Hit::arPrice = ExpandPrices();
 
 void DB_Hit::InitDB_Hit() {

@@ -9,6 +9,7 @@
 #include "game/texts/TD.h"
 #include "game/ui/UI_Controller.h"
 #include "game/ui/UI_Toast.h"
+#include "items/Counts.h"
 
 namespace {
 
@@ -108,6 +109,7 @@ void AnnounceGrade(int grade) {
 }  // namespace
 
 constinit const int DB_Place::kCount = std::ssize(kPlaces);
+static_assert(std::size(kPlaces) == items::kPlaces, "a row for each file of content/art/places");
 constinit const Catalog::PriceTable DB_Place::arPrice = Catalog::Prices(kPlaces, {kDiamonds, 469});
 
 std::string DB_Place::PrefabName(int place) { return kPlaces[place].prefab; }

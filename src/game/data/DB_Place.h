@@ -6,12 +6,13 @@
 
 #include "game/data/Catalog.h"
 #include "platform/Math.h"
+#include "wire/PlaceGrades.h"
 
 // The catalog of places, and the goals by which a place climbs its fame grades.
 class DB_Place {
 public:
     static const int kCount;  // the rows of the table in DB_Place.cpp
-    static constexpr int kTopGrade = 7;
+    static constexpr int kTopGrade = wire::kTopPlaceGrade;
 
     struct PlaceData {
         std::string PLACE_NAME;

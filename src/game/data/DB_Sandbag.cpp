@@ -3,6 +3,7 @@
 #include "game/data/DB_PlayerGameData.h"
 #include "game/frame/KeloManagerSound.h"
 #include "game/texts/TD.h"
+#include "items/Counts.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ std::string LibraryName(int bag) {
 }  // namespace
 
 constinit const int DB_Sandbag::kCount = std::ssize(kBags);
+static_assert(std::size(kBags) == items::kBags, "a row for each file of content/art/bags");
 constinit const Catalog::PriceTable DB_Sandbag::arPrice = Catalog::Prices(kBags, {kDiamonds, 300});
 
 void DB_Sandbag::InitDB_Sandbag() {

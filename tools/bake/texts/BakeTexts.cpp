@@ -1,4 +1,5 @@
 #include "bake/Bake.h"
+#include "bake/texts/ItemNames.h"
 #include "bake/texts/TextCode.h"
 #include "bake/texts/TextRules.h"
 
@@ -25,5 +26,7 @@ void BakeTexts(const Job& job) {
     WriteIfChanged(job.out / "texts/TextFields.cpp", FieldsSource(english));
     WriteIfChanged(job.out / "texts/TextTables.cpp", tables);
 }
+
+void BakeCounts(const Job& job) { WriteIfChanged(job.out / "items/Counts.h", CountsHeader(job.content)); }
 
 }  // namespace bake

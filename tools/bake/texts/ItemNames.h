@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,5 +30,9 @@ std::vector<std::string> KeysOf(const ItemNames& family, const TextTable& englis
 
 // How many of the family's first keys name an item, counted from its art: the keys beyond name empty catalog slots.
 size_t ItemsOf(const ItemNames& family, const std::filesystem::path& content);
+
+// A header with the count of each kind that has art, named after its folder (`items::kFighters`), for the game's
+// catalogs to check their tables against and for the server, which shares no code with the game.
+std::string CountsHeader(const std::filesystem::path& content);
 
 }  // namespace bake

@@ -1,4 +1,4 @@
-// Painting the frames of the busiest play in software, as it goes on, with only the painting timed: the figure to
+// Painting one frame of the busiest play over and over, in software, with the game standing still: the figure to
 // watch when changing the painter, since it moves far less between runs than the CPU of a whole scene does.
 
 #include <benchmark/benchmark.h>
@@ -15,13 +15,9 @@ void PaintBusiestFrame(benchmark::State& state) {
     PlayFor(game, bot, 1);
     Wiring& wiring = game.GetWiring();
     for (auto _ : state) {
-        state.PauseTiming();
-        bot.Step();
-        state.ResumeTiming();
         wiring.Draw();
         wiring.display.Present();
     }
-    if (!game.Track().running) state.SkipWithError("the play ended early");
     BackToMenu(game);
 }
 

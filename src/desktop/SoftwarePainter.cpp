@@ -6,9 +6,6 @@
 #include <emmintrin.h>
 #endif
 
-#include <bit>
-#include <cmath>
-#include <optional>
 #include <span>
 #include <utility>
 
@@ -21,27 +18,11 @@ constexpr int kFractionBits = 16;
 constexpr double kOne = 1 << kFractionBits;
 // Rows of the output painted together: a band of the widest window fits into a core's own cache.
 constexpr int kBandRows = 32;
-static_assert(kBandRows % KeptPicture::kCellRows == 0, "a band holds whole rows of cells");
 
 struct Texels {
-    // The texels from the first to the last that show, of each stretch of a line where none is clear.
-    const std::vector<std::pair<int, int>>& Shown(int64_t line) const {
-        if (shown.empty()) shown.resize(static_cast<size_t>(height));
-        auto& [found, runs] = shown[line];
-        for (int x = 0; !found && x < width; ++x) {
-            if (argb[line * width + x] >> 24 == 0) continue;
-            if (runs.empty() || runs.back().second != x - 1) runs.emplace_back(x, x);
-            runs.back().second = x;
-        }
-        found = true;
-        return runs;
-    }
-
     int width = 0, height = 0;
     Painter::Filter filter{};
     std::vector<Argb> argb;
-    // Found when first wanted, for the quads that move.
-    mutable std::vector<std::pair<bool, std::vector<std::pair<int, int>>>> shown;
 };
 
 // The texels are shared with the quads that are waiting, which may outlive it.
@@ -162,38 +143,11 @@ struct SoftwarePainter::Shape {
     Argb tint;
     Blend blend;
     Gradient across, down;
-    int left, right;              // the columns that it may touch, of the clip's
-    int top, bottom;              // the rows
-    int reach_left, reach_right;  // the columns that it does touch, or a few more
-    uint64_t cells = 0;           // of the kept picture, in which they lie
+    int left, right;  // the columns that it may touch, of the clip's
+    int top, bottom;  // the rows
     bool upright = false;
-    // Of those waiting, when upright and found: most quads of a frame lie wholly in the kept picture.
-    mutable std::optional<std::pair<size_t, size_t>> stretches;
+    std::pair<size_t, size_t> stretches;  // of those waiting, when upright
 };
-
-namespace {
-
-uint64_t Pair(auto high, auto low) {
-    return uint64_t{std::bit_cast<uint32_t>(high)} << 32 | std::bit_cast<uint32_t>(low);
-}
-
-}  // namespace
-
-KeptPicture::Look SoftwarePainter::LookOf(const Shape& shape) {
-    const auto& [across, down] = std::tie(shape.across, shape.down);
-    return {reinterpret_cast<uintptr_t>(shape.texture.get()),
-            Pair(shape.source.x, shape.source.y),
-            Pair(shape.source.w, shape.source.h),
-            Pair(shape.tint, static_cast<uint32_t>(shape.blend)),
-            Pair(across.origin.x, across.origin.y),
-            std::bit_cast<uint64_t>(across.per_x),
-            std::bit_cast<uint64_t>(across.per_y),
-            std::bit_cast<uint64_t>(down.per_x),
-            std::bit_cast<uint64_t>(down.per_y),
-            Pair(down.origin.x, down.origin.y),
-            Pair(shape.left, shape.right),
-            Pair(shape.top, shape.bottom)};
-}
 
 SoftwarePainter::SoftwarePainter(Vec2 size, SDL_Window* window) : size_(size), window_(window) {}
 
@@ -241,95 +195,30 @@ void SoftwarePainter::Put(const Texture* texture, const Quad& quad) {
     shape.upright = shape.IsUpright() && !shape.IsFiltered();
     if (shape.upright) {
         shape.across.Narrow(shape.top, shape.left, shape.right);
-    }
-    // A pixel is covered when its centre is, so a column beyond the bounds on either side is enough.
-    shape.reach_left = std::max(shape.left, TruncateToInt(std::floor(bounds.x)) - 1);
-    shape.reach_right = std::min(shape.right, TruncateToInt(std::ceil(bounds.Right())) + 1);
-    if (shape.reach_left >= shape.reach_right) {
-        shape.reach_left = shape.left;
-        shape.reach_right = shape.right;
+        if (shape.texture && shape.left < shape.right) {
+            shape.stretches.first = stretches_.size();
+            FindStretches(shape.Across(shape.left, shape.top), shape.right - shape.left, stretches_);
+            shape.stretches.second = stretches_.size();
+        }
     }
     if (shape.top < shape.bottom && shape.left < shape.right) waiting_.push_back(std::move(shape));
 }
 
-// Cells of the kept picture for each waiting quad: for one that has moved, those in which it shows.
-void SoftwarePainter::SortOutStill() {
-    parts_.clear();
-    for (const Shape& shape : waiting_) {
-        parts_.push_back({LookOf(shape), shape.reach_left, shape.reach_right, shape.top, shape.bottom});
-    }
-    const auto cover = [this](size_t part, int row) { return CellsShown(waiting_[part], row); };
-    // Whatever the picture holds is among the quads of this frame, when any of it is renewed.
-    if (kept_.Sort(parts_, Width(), Height(), cover)) {
-        kept_textures_.clear();
-        for (const Shape& shape : waiting_) kept_textures_.push_back(shape.texture);
-    }
-    parts_in_row_.resize(static_cast<size_t>((Height() + KeptPicture::kCellRows - 1) / KeptPicture::kCellRows));
-    for (auto& row : parts_in_row_) row.clear();
-    for (uint32_t i = 0; i < waiting_.size(); ++i) {
-        Shape& shape = waiting_[i];
-        shape.cells = kept_.CellsOf(shape.reach_left, shape.reach_right);
-        for (int row = shape.top / KeptPicture::kCellRows; row <= (shape.bottom - 1) / KeptPicture::kCellRows; ++row) {
-            parts_in_row_[row].push_back(i);
-        }
-    }
-}
-
-// Worth finding out for a wide sprite that shows little of itself, such as clouds in a row.
-uint64_t SoftwarePainter::CellsShown(const Shape& shape, int cell_row) {
-    constexpr int kNarrow = 8;  // cells
-    const uint64_t bounds = kept_.CellsOf(shape.reach_left, shape.reach_right);
-    if (!shape.upright || !shape.texture || std::popcount(bounds) <= kNarrow) return bounds;
-    const Texels& texture = *shape.texture;
-    const auto all = StretchesOf(shape);
-    uint64_t shown = 0;
-    int64_t line_seen = -1;
-    const int top = cell_row * KeptPicture::kCellRows;
-    for (int y = std::max(shape.top, top); y < std::min(shape.bottom, top + KeptPicture::kCellRows); ++y) {
-        if (!shape.down.HoldsRow(y)) continue;
-        const int64_t line = shape.Down(shape.left, y).Texel();
-        if (std::exchange(line_seen, line) == line) continue;
-        // The stretches that show one run of texels lie side by side, since the texels of a row rise or fall.
-        const bool rising = all.front().texel <= all.back().texel;
-        const auto& runs = texture.Shown(line);
-        const int lowest = std::min(all.front().texel, all.back().texel);
-        const int highest = std::max(all.front().texel, all.back().texel);
-        const auto from = std::ranges::partition_point(runs, [&](auto run) { return run.second < lowest; });
-        for (const auto& [first_texel, last_texel] : std::span(from, runs.end())) {
-            if (first_texel > highest) break;
-            const auto first = std::ranges::partition_point(all, [&](PixelRow::Stretch stretch) {
-                return rising ? stretch.texel < first_texel : stretch.texel > last_texel;
-            });
-            const auto end = std::ranges::partition_point(all, [&](PixelRow::Stretch stretch) {
-                return rising ? stretch.texel <= last_texel : stretch.texel >= first_texel;
-            });
-            if (first >= end) continue;
-            const int start = first == all.begin() ? 0 : first[-1].end;
-            shown |= kept_.CellsOf(shape.left + start, shape.left + end[-1].end);
-        }
-        if (shown == bounds) break;
-    }
-    return shown;
-}
-
 void SoftwarePainter::PaintWaiting() {
     if (waiting_.empty() && !blank_) return;
-    const bool keeping = keep_still_ && blank_;
-    if (keeping) SortOutStill();
     band_.resize(static_cast<size_t>(Width()) * kBandRows);
     for (int top = 0; top < Height(); top += kBandRows) {
         const int bottom = std::min(top + kBandRows, Height());
         band_top_ = top;
         const size_t pixels = static_cast<size_t>(bottom - top) * Width();
-        if (keeping) {
-            PaintOverPicture(top, bottom);
+        if (blank_) {
+            std::fill_n(band_.begin(), pixels, 0);
         } else {
-            if (blank_) {
-                std::fill_n(band_.begin(), pixels, 0);
-            } else {
-                std::copy_n(&output_[static_cast<size_t>(top) * Width()], pixels, band_.begin());
-            }
-            for (const Shape& shape : waiting_) PutInBand(shape, top, bottom, shape.left, shape.right);
+            std::copy_n(&output_[static_cast<size_t>(top) * Width()], pixels, band_.begin());
+        }
+        for (const Shape& shape : waiting_) {
+            if (shape.bottom <= top || shape.top >= bottom) continue;
+            shape.upright ? PutUpright(shape, top, bottom) : PutRowByRow(shape, top, bottom);
         }
         StreamCopy(std::span(band_).first(pixels), &output_[static_cast<size_t>(top) * Width()]);
     }
@@ -338,87 +227,15 @@ void SoftwarePainter::PaintWaiting() {
     blank_ = false;
 }
 
-// Columns [from, to) of the band only.
-void SoftwarePainter::PutInBand(const Shape& shape, int top, int bottom, int from, int to) {
-    if (shape.bottom <= top || shape.top >= bottom) return;
-    shape.upright ? PutUpright(shape, top, bottom, from, to) : PutRowByRow(shape, top, bottom, from, to);
-}
-
-// Cells that are painted anew are painted from the start to what the picture keeps of them, and then kept.
-void SoftwarePainter::PaintOverPicture(int top, int bottom) {
-    const size_t pixels = static_cast<size_t>(bottom - top) * Width();
-    bool blanked = false;
-    for (int row = top; row < bottom; row += KeptPicture::kCellRows) {
-        const uint64_t renewed = kept_.Renewed(row / KeptPicture::kCellRows);
-        if (!renewed) continue;
-        if (!std::exchange(blanked, true)) std::fill_n(band_.begin(), pixels, 0);
-        const int row_bottom = std::min(row + KeptPicture::kCellRows, bottom);
-        PutInCells(row, row_bottom, [renewed](uint64_t over) { return renewed & ~over; });
-        ForEachRun(renewed, [&](int from, int to) {
-            for (int y = row; y < row_bottom; ++y) std::copy_n(OutputAt(from, y), to - from, kept_.Row(y) + from);
-        });
-    }
-    std::copy_n(kept_.Row(top), pixels, band_.begin());
-    for (int row = top; row < bottom; row += KeptPicture::kCellRows) {
-        PutInCells(row, std::min(row + KeptPicture::kCellRows, bottom), [](uint64_t over) { return over; });
-    }
-}
-
-// Of one row of cells. `which` chooses cells from those in which the quads that come up are painted over the picture.
-template <class Which>
-void SoftwarePainter::PutInCells(int top, int bottom, Which which) {
-    const std::span starts = kept_.Starts(top / KeptPicture::kCellRows);
-    auto next = starts.begin();
-    uint64_t over = 0;
-    for (const uint32_t i : parts_in_row_[top / KeptPicture::kCellRows]) {
-        for (; next != starts.end() && next->part <= i; ++next) over |= uint64_t{1} << next->cell;
-        const Shape& shape = waiting_[i];
-        ForEachRun(which(over) & shape.cells, [&](int from, int to) {
-            from = std::max(from, shape.left);
-            to = std::min(to, shape.right);
-            if (from < to) PutInBand(shape, top, bottom, from, to);
-        });
-    }
-}
-
-// Calls `run` with the columns [from, to) of each run of cells, clipped to the output.
-template <class Run>
-void SoftwarePainter::ForEachRun(uint64_t cells, Run run) const {
-    const int width = kept_.CellWidth();
-    while (cells) {
-        const int first = std::countr_zero(cells);
-        const int count = std::countr_one(cells >> first);
-        run(first * width, std::min((first + count) * width, Width()));
-        cells = count + first >= KeptPicture::kCellsInARow ? 0 : cells & ~(((uint64_t{1} << count) - 1) << first);
-    }
-}
-
-// Finding them adds to those of the frame: a span of them lasts until the next is asked for.
-std::span<const PixelRow::Stretch> SoftwarePainter::StretchesOf(const Shape& shape) {
-    if (!shape.upright || !shape.texture) return {};
-    if (!shape.stretches) {
-        const size_t first = stretches_.size();
-        FindStretches(shape.Across(shape.left, shape.top), shape.right - shape.left, stretches_);
-        shape.stretches = {first, stretches_.size()};
-    }
-    const auto [first, end] = *shape.stretches;
-    return std::span(stretches_).subspan(first, end - first);
-}
-
 // All rows span the same columns, and those that show the same line of the texture are the same.
-void SoftwarePainter::PutUpright(const Shape& shape, int top, int bottom, int from, int to) {
-    int left = from;
+void SoftwarePainter::PutUpright(const Shape& shape, int top, int bottom) {
+    int left = shape.left;
     if (!shape.texture) {
-        std::ranges::fill(row_.Begin(to - from), shape.tint);
+        std::ranges::fill(row_.Begin(shape.right - left), shape.tint);
         row_.Prepare(kOpaqueWhite, shape.blend);
     }
-    // Of the stretches, from the one that holds the column `from` to the one that holds `to - 1`.
-    const auto every = StretchesOf(shape);
-    const int skipped = from - shape.left, until = to - shape.left;
-    const auto all =
-        std::span(std::ranges::partition_point(every, [&](auto stretch) { return stretch.end <= skipped; }),
-                  std::ranges::partition_point(every, [&](auto stretch) { return stretch.end < until; }) +
-                      (shape.texture ? 1 : 0));
+    const std::span all =
+        std::span(stretches_).subspan(shape.stretches.first, shape.stretches.second - shape.stretches.first);
 
     int64_t line_in_row = -1;
     bool clear = false;  // the whole line
@@ -436,10 +253,10 @@ void SoftwarePainter::PutUpright(const Shape& shape, int top, int bottom, int fr
                 std::find_if(std::make_reverse_iterator(all.end()), std::make_reverse_iterator(first), shows).base();
             clear = first == end;
             if (!clear) {
-                const int start = first == all.begin() ? skipped : first[-1].end;
-                left = shape.left + start;
-                row_.Begin(std::min(end[-1].end, until) - start);
-                row_.Spread(texels, std::span(first, end), start, until);
+                const int from = first == all.begin() ? 0 : first[-1].end;
+                left = shape.left + from;
+                row_.Begin(end[-1].end - from);
+                row_.Spread(texels, std::span(first, end), from);
                 row_.Prepare(shape.tint, shape.blend);
             }
             // The next line is wanted a few rows on: have it on its way from memory.
@@ -452,26 +269,21 @@ void SoftwarePainter::PutUpright(const Shape& shape, int top, int bottom, int fr
     }
 }
 
-// A walk starts where the quad's row does, wherever the columns begin, so that it steps to the same texels.
-void SoftwarePainter::PutRowByRow(const Shape& shape, int top, int bottom, int from, int to) {
+void SoftwarePainter::PutRowByRow(const Shape& shape, int top, int bottom) {
     const auto sample = shape.IsFiltered() ? SampleLinear : SampleNearest;
     for (int y = std::max(top, shape.top); y < std::min(bottom, shape.bottom); ++y) {
         int left = shape.left, right = shape.right;
         shape.across.Narrow(y, left, right);
         shape.down.Narrow(y, left, right);
-        const int start = std::max(left, from), end = std::min(right, to);
-        if (start >= end) continue;
-        const Row row = row_.Begin(end - start);
+        if (left >= right) continue;
+        const Row row = row_.Begin(right - left);
         if (shape.texture) {
-            Walk across = shape.Across(left, y), down = shape.Down(left, y);
-            across.at += across.step * (start - left);
-            down.at += down.step * (start - left);
-            sample(*shape.texture, across, down, row);
+            sample(*shape.texture, shape.Across(left, y), shape.Down(left, y), row);
         } else {
             std::ranges::fill(row, kOpaqueWhite);
         }
         row_.Prepare(shape.tint, shape.blend);
-        row_.PutOn(OutputAt(start, y));
+        row_.PutOn(OutputAt(left, y));
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "desktop/KeptPicture.h"
 #include "desktop/Painter.h"
 #include "desktop/PixelRow.h"
 
@@ -11,8 +10,7 @@ struct SDL_Window;
 // will not do: it drops texels of turned sprites and shifts or loses stretched ones at a clip's edge.
 //
 // Quads wait until the frame is read or presented, and are then painted a band of rows at a time, so that the
-// pixels being covered over and over stay in the cache instead of going out to memory after every layer. What
-// stands still is painted once into a kept picture, and only what moves is painted over it (KeptPicture.h).
+// pixels being covered over and over stay in the cache instead of going out to memory after every layer.
 class SoftwarePainter : public Painter {
 public:
     // With a window, the output follows its size and is presented in it.
@@ -27,33 +25,17 @@ public:
     Pixels Read() override;
     void Present() override;
 
-    // Whether what stands still is kept as one picture and painted only when it changes. Frames look the same
-    // either way; without it, the picture is left as it is for later.
-    void KeepStill(bool keep) { keep_still_ = keep; }
-    // Of the kept picture, those that hold something.
-    size_t CellsKept() const { return kept_.CellsKept(); }
-
 private:
-    struct Shape;
-
-    static KeptPicture::Look LookOf(const Shape& shape);
     int Width() const { return static_cast<int>(size_.x); }
     int Height() const { return static_cast<int>(size_.y); }
+
+    struct Shape;
 
     // Within the band being painted.
     Argb* OutputAt(int x, int y) { return &band_[static_cast<size_t>(y - band_top_) * Width() + x]; }
     void PaintWaiting();
-    void SortOutStill();
-    uint64_t CellsShown(const Shape& shape, int cell_row);
-    void PaintOverPicture(int top, int bottom);
-    template <class Which>
-    void PutInCells(int top, int bottom, Which which);
-    template <class Run>
-    void ForEachRun(uint64_t cells, Run run) const;
-    std::span<const PixelRow::Stretch> StretchesOf(const Shape& shape);
-    void PutInBand(const Shape& shape, int top, int bottom, int from, int to);
-    void PutUpright(const Shape& shape, int top, int bottom, int from, int to);
-    void PutRowByRow(const Shape& shape, int top, int bottom, int from, int to);
+    void PutUpright(const Shape& shape, int top, int bottom);
+    void PutRowByRow(const Shape& shape, int top, int bottom);
 
     Vec2 size_;
     SDL_Window* window_;
@@ -67,9 +49,4 @@ private:
     std::vector<Argb> band_;
     int band_top_ = 0;
     PixelRow row_;
-    bool keep_still_ = true;
-    KeptPicture kept_;
-    std::vector<std::shared_ptr<const void>> kept_textures_;  // of the quads in it
-    std::vector<KeptPicture::Part> parts_;                    // of the waiting quads
-    std::vector<std::vector<uint32_t>> parts_in_row_;         // of cells: the waiting quads that lie in it
 };

@@ -33,7 +33,7 @@ TEST_P(RealWindow, TheKeyboardAloneGetsFromTheTitleToHitsThatAreSaved) {
     EXPECT_TRUE(Eventually([&] {
         Shell("xdotool search --name Brakko windowfocus %1 key --window 0 --delay 80 Return Left Right Left Right");
         return TotalHits(data.Path()) >= 3;
-    }));
+    })) << WhereItWaits(game);
     kill(game.Id(), SIGTERM);
     EXPECT_TRUE(game.Join());
 }

@@ -121,7 +121,8 @@ TEST_F(Programs, TheInstalledGameRunsFromAnywhereAndKeepsASecondOneOut) {
     ASSERT_EQ(Shell("cmake --install '" BRAKKO_BINARY_DIR "' --prefix installed").status, 0);
     const VirtualDisplay display;
     ChildProcess game = Launch("installed/bin/brakko");
-    ASSERT_TRUE(Eventually([] { return fs::exists("brakko/preferences.db"); }));
+    ASSERT_TRUE(Eventually([] { return fs::exists("brakko/preferences.db"); }))
+        << Shell("ls -l brakko").output << WhereItWaits(game);
     ExpectRefusal("brakko-drive --data brakko", "another game");
     kill(game.Id(), SIGTERM);
     EXPECT_TRUE(game.Join());

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <thread>
 
@@ -43,6 +44,17 @@ bool Eventually(const std::function<bool()>& condition) {
         if (steady_clock::now() > deadline) return false;
     }
     return true;
+}
+
+std::string WhereItWaits(const ChildProcess& program) {
+    const std::string id = std::to_string(program.Id());
+    std::string state;
+    std::ifstream("/proc/" + id + "/stat") >> state >> state >> state;
+    if (state.empty() || state == "Z") return "the program has ended";
+    return Shell("for task in /proc/" + id + "/task/*; do cat $task/comm; done | sort | uniq -c; " +
+                 "command -v gdb >/dev/null && gdb -batch -nx -p " + id + " -ex 'thread apply 1 bt 16' 2>/dev/null | " +
+                 "grep '^#'")
+        .output;
 }
 
 // The server picks a free number, and writes it once it takes connections.

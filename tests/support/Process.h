@@ -21,6 +21,9 @@ ChildProcess Launch(const std::string& command);
 // Polls in real time, for as long as the slowest machine might need.
 bool Eventually(const std::function<bool()>& condition);
 
+// For a test that gave up waiting on a program: whether it still runs, and if so where each of its threads waits.
+std::string WhereItWaits(const ChildProcess& program);
+
 // An X server of this test's own, which DISPLAY names while it lives.
 class VirtualDisplay {
 public:

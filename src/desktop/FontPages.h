@@ -8,15 +8,16 @@
 using PangoFont = struct _PangoFont;
 
 // The system's fonts are mapped into memory, and shaping with a face for the first time reads much of its file:
-// a CJK face touches megabytes of it. Those pages are the page cache's anyway, so once a frame has brought a new
-// face they are handed back, and only what is read again comes back.
+// a CJK face touches megabytes of it. Those pages are the page cache's anyway, so they are handed back as soon as a
+// text brings a new face, and again after the frame for what painting with it has read; only what is read again
+// comes back.
 class FontPages {
 public:
     FontPages() = default;
     FontPages(const FontPages&) = delete;
     ~FontPages();
 
-    // Notes the faces that a text is shaped with.
+    // Notes the faces that a text is shaped with, and hands the pages back at once if one is new.
     void Note(const ShapedText& text);
     // Between frames: hands the pages back if a face was new.
     void HandBackIfNew();

@@ -46,7 +46,7 @@ DesktopCanvas::DesktopCanvas(Painter& painter, const Fonts& fonts) : painter_(pa
 DesktopCanvas::~DesktopCanvas() { current = nullptr; }
 
 void DesktopCanvas::BeginFrame() {
-    font_pages_.HandBackIfNew();
+    font_pages_.HandBackIfDue(fonts_.GlyphsPainted());
     painter_.Clear();
     letterbox_ = Letterbox(OutputSize());
     clip_ = {};

@@ -61,6 +61,8 @@ void FontPages::Note(const ShapedText& text) {
     new_face_ = new_face_ || new_here;
 }
 
-void FontPages::HandBackIfNew() {
-    if (std::exchange(new_face_, false)) HandBackFontMappings();
+void FontPages::HandBackIfDue(size_t glyphs_painted) {
+    if (!std::exchange(new_face_, false) && glyphs_painted < glyphs_painted_ + kGlyphsBetweenHandBacks) return;
+    HandBackFontMappings();
+    glyphs_painted_ = glyphs_painted;
 }

@@ -32,7 +32,7 @@ public:
     void OnFrame() override;
 
 private:
-    // The pixels of a frame on which a particle may be born. The auras of the fighters keep some hundred thousand.
+    // The pixels of a frame on which a particle may be born. An aura keeps tens of thousands.
     struct Candidates {
         std::vector<std::array<uint8_t, 4>> colorCache;  // as on the sheet, in a quarter of the room of a Color
         std::vector<int> indexCache;                     // their places in the frame, row by row from the bottom

@@ -27,7 +27,9 @@ TEST(FontPagesTest, HandsBackThePagesOfANewFaceOrOfManyNewGlyphsAndReadsThemAgai
     const Fonts fonts;
     FontPages pages;
     const ShapedText text(fonts, {.spans = {{"한국어 글꼴을 처음 읽습니다"}}, .size = 20, .language = "ko"});
+    const long shaped = ResidentFontKiB();
     pages.Note(text);
+    EXPECT_LT(ResidentFontKiB(), shaped);
     const Pixels first = text.Paint(2).pixels;
     const long read = ResidentFontKiB();
     ASSERT_GT(read, 0);

@@ -32,13 +32,6 @@ struct PaintedText final : ShapedText {
     float painted_scale = 0, last_scale = 0;
 };
 
-void TurnGrey(Pixels& pixels) {
-    for (size_t i = 0; i < pixels.rgba.size(); i += 4) {
-        uint8_t* rgb = &pixels.rgba[i];
-        std::fill_n(rgb, 3, static_cast<uint8_t>((rgb[0] * 77 + rgb[1] * 150 + rgb[2] * 29) >> 8));
-    }
-}
-
 Rect ToWholePixels(Rect rect) {
     const float left = std::round(rect.x), top = std::round(rect.y);
     return {left, top, std::round(rect.Right()) - left, std::round(rect.Far()) - top};
@@ -53,7 +46,7 @@ DesktopCanvas::DesktopCanvas(Painter& painter, const Fonts& fonts) : painter_(pa
 DesktopCanvas::~DesktopCanvas() { current = nullptr; }
 
 void DesktopCanvas::BeginFrame() {
-    font_pages_.HandBackIfNew();
+    font_pages_.HandBackIfDue(fonts_.GlyphsPainted());
     painter_.Clear();
     letterbox_ = Letterbox(OutputSize());
     clip_ = {};
@@ -61,10 +54,7 @@ void DesktopCanvas::BeginFrame() {
 }
 
 std::unique_ptr<Texture> DesktopCanvas::LoadTexture(const std::filesystem::path& png, bool grey) {
-    Pixels pixels = ReadPng(png);
-    if (pixels.rgba.empty()) return nullptr;
-    if (grey) TurnGrey(pixels);
-    return painter_.MakeTexture(pixels, Painter::Filter::kNearest);
+    return painter_.LoadTexture(png, grey);
 }
 
 Pixels DesktopCanvas::LoadPixels(const std::filesystem::path& png) { return ReadPng(png); }

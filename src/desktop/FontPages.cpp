@@ -46,17 +46,23 @@ FontPages::~FontPages() {
 }
 
 void FontPages::Note(const ShapedText& text) {
+    bool new_here = false;
     for (GSList* line = pango_layout_get_lines_readonly(text.Layout()); line; line = line->next) {
         for (GSList* run = static_cast<PangoLayoutLine*>(line->data)->runs; run; run = run->next) {
             PangoFont* font = static_cast<PangoGlyphItem*>(run->data)->item->analysis.font;
             if (font && seen_.insert(font).second) {
                 g_object_ref(font);
-                new_face_ = true;
+                new_here = true;
             }
         }
     }
+    // Opening a CJK face reads some 3 MiB of its file, and a switch of language opens several in one frame.
+    if (new_here) HandBackFontMappings();
+    new_face_ = new_face_ || new_here;
 }
 
-void FontPages::HandBackIfNew() {
-    if (std::exchange(new_face_, false)) HandBackFontMappings();
+void FontPages::HandBackIfDue(size_t glyphs_painted) {
+    if (!std::exchange(new_face_, false) && glyphs_painted < glyphs_painted_ + kGlyphsBetweenHandBacks) return;
+    HandBackFontMappings();
+    glyphs_painted_ = glyphs_painted;
 }

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "desktop/Png.h"
+
 namespace {
 
 struct GpuTexture final : Texture {
@@ -55,6 +57,19 @@ std::unique_ptr<Texture> GpuPainter::MakeTexture(const Pixels& pixels, Filter fi
     SDL_UpdateTexture(handle, nullptr, rgba.data(), width * 4);
     SDL_SetTextureScaleMode(handle, filter == Filter::kLinear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     return std::make_unique<GpuTexture>(handle, Vec2{static_cast<float>(width), static_cast<float>(height)});
+}
+
+// The pixels are gone once they are on the GPU.
+std::unique_ptr<Texture> GpuPainter::LoadTexture(const std::filesystem::path& png, bool grey) {
+    Pixels pixels = ReadPng(png);
+    if (pixels.rgba.empty()) return nullptr;
+    if (grey) {
+        for (size_t i = 0; i < pixels.rgba.size(); i += 4) {
+            uint8_t* rgb = &pixels.rgba[i];
+            std::fill_n(rgb, 3, GreyOf(rgb[0], rgb[1], rgb[2]));
+        }
+    }
+    return MakeTexture(pixels, Filter::kNearest);
 }
 
 void GpuPainter::Clear() {

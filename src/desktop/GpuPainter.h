@@ -17,6 +17,7 @@ public:
 
     Vec2 OutputSize() const override;
     std::unique_ptr<Texture> MakeTexture(const Pixels& pixels, Filter filter) override;
+    std::unique_ptr<Texture> LoadTexture(const std::filesystem::path& png, bool grey) override;
     void Clear() override;
     void SetClip(Rect clip) override;
     void Put(const Texture* texture, const Quad& quad) override;

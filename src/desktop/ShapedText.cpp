@@ -185,6 +185,7 @@ public:
     // `scale` is pixels per font unit, `outline` the outline's width in font units or 0 for the fill, and (`x`, `y`)
     // where the glyph's origin falls in the picture. That is in doubles, for a fill rounds to a pixel as cairo's does.
     Placed Find(PangoFont* font, PangoGlyph glyph, float scale, float outline, double x, double y);
+    size_t Painted() const { return painted_; }  // ever
 
 private:
     struct Key {
@@ -214,6 +215,7 @@ private:
     std::list<Entry> entries_;  // the latest used first
     std::unordered_map<Key, std::list<Entry>::iterator, HashKey> index_;
     size_t bytes_ = 0;
+    size_t painted_ = 0;
 };
 
 namespace {
@@ -299,6 +301,7 @@ GlyphCache::Placed GlyphCache::Find(PangoFont* font, PangoGlyph glyph, float sca
     } else {
         const Vec2 phase = Vec2{static_cast<float>(phase_x), static_cast<float>(phase_y)} * (1.0f / phases);
         entries_.push_front({key, {}, PaintGlyph(font, glyph, scale, outline, phase)});
+        ++painted_;
         entries_.front().font.reset(static_cast<PangoFont*>(g_object_ref(font)));
         found = index_.emplace(key, entries_.begin()).first;
         bytes_ += entries_.front().Bytes();
@@ -329,6 +332,8 @@ Fonts::Fonts()
 }
 
 Fonts::~Fonts() = default;
+
+size_t Fonts::GlyphsPainted() const { return glyphs_->Painted(); }
 
 ShapedText::ShapedText(const Fonts& fonts, const TextRequest& request)
     : glyphs_(fonts.Glyphs()),

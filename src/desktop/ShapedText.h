@@ -21,6 +21,7 @@ public:
     ~Fonts();
     PangoContext* Context() const { return context_.get(); }
     GlyphCache& Glyphs() const { return *glyphs_; }
+    size_t GlyphsPainted() const;  // by the cache, ever: each reads the glyph's outline from its font file
 
 private:
     std::unique_ptr<PangoContext, ReleaseGObject> context_;

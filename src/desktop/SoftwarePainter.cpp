@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "desktop/Png.h"
+
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -159,6 +161,27 @@ std::unique_ptr<Texture> SoftwarePainter::MakeTexture(const Pixels& pixels, Filt
     for (const uint8_t* rgba = pixels.rgba.data(); Argb & texel : texels->argb) {
         texel = Pack(rgba[0], rgba[1], rgba[2], rgba[3]);
         rgba += 4;
+    }
+    auto texture = std::make_unique<SoftwareTexture>();
+    texture->texels = std::move(texels);
+    return texture;
+}
+
+std::unique_ptr<Texture> SoftwarePainter::LoadTexture(const std::filesystem::path& png, bool grey) {
+    auto texels = std::make_shared<Texels>();
+    texels->filter = Filter::kNearest;
+    const bool read = ReadPngInto(png, PixelOrder::kArgbWords, [&](int width, int height) {
+        texels->width = width;
+        texels->height = height;
+        texels->argb.resize(static_cast<size_t>(width) * height);
+        return static_cast<void*>(texels->argb.data());
+    });
+    if (!read || texels->argb.empty()) return nullptr;
+    if (grey) {
+        for (Argb& texel : texels->argb) {
+            const Argb y = GreyOf(texel >> 16 & 255, texel >> 8 & 255, texel & 255);
+            texel = (texel & 0xff000000) | y << 16 | y << 8 | y;
+        }
     }
     auto texture = std::make_unique<SoftwareTexture>();
     texture->texels = std::move(texels);

@@ -19,6 +19,8 @@ public:
 
     Vec2 OutputSize() const override { return size_; }
     std::unique_ptr<Texture> MakeTexture(const Pixels& pixels, Filter filter) override;
+    // Decodes straight into the texels, with no second copy of the sheet on the way.
+    std::unique_ptr<Texture> LoadTexture(const std::filesystem::path& png, bool grey) override;
     void Clear() override;
     void SetClip(Rect clip) override { clip_ = clip; }
     void Put(const Texture* texture, const Quad& quad) override;

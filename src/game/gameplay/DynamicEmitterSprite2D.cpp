@@ -40,7 +40,10 @@ void DynamicEmitterSprite2D::Emit(int emitCount) {
         const int drawn = random.Int(0, std::ssize(indexCache) - 1);
         ParticleSystem::Birth birth;
         birth.position = placement(PointOnSprite(*frame, indexCache[drawn]));
-        if (use_pixel_color) birth.color = colorCache[drawn];
+        if (use_pixel_color) {
+            const auto& [r, g, b, a] = colorCache[drawn];
+            birth.color = {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+        }
         particles->Emit(birth);
     }
 }
@@ -53,10 +56,12 @@ const DynamicEmitterSprite2D::Candidates& DynamicEmitterSprite2D::CandidatesOf(c
     const std::vector<Color> pixels = frame.ReadPixels();
     for (int i = 0; i < std::ssize(pixels); ++i) {
         if (!Accepts(pixels[i])) continue;
-        candidates.colorCache.push_back(pixels[i]);
+        const auto byte = [](float channel) { return static_cast<uint8_t>(std::lround(channel * 255)); };
+        candidates.colorCache.push_back({byte(pixels[i].r), byte(pixels[i].g), byte(pixels[i].b), byte(pixels[i].a)});
         candidates.indexCache.push_back(i);
     }
     candidates.colorCache.shrink_to_fit();
+    candidates.indexCache.shrink_to_fit();
     return candidates;
 }
 

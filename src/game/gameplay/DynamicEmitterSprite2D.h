@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <vector>
 
@@ -31,10 +32,10 @@ public:
     void OnFrame() override;
 
 private:
-    // The pixels of a frame on which a particle may be born.
+    // The pixels of a frame on which a particle may be born. An aura keeps tens of thousands.
     struct Candidates {
-        std::vector<Color> colorCache;
-        std::vector<int> indexCache;  // their places in the frame, row by row from the bottom
+        std::vector<std::array<uint8_t, 4>> colorCache;  // as on the sheet, in a quarter of the room of a Color
+        std::vector<int> indexCache;                     // their places in the frame, row by row from the bottom
     };
 
     const Candidates& CandidatesOf(const SpriteFrame& frame);

@@ -114,7 +114,7 @@ void ToStraightRgba(std::vector<uint8_t>& bytes) {
             inverses[alpha] = ((uint64_t{1} << 32) + alpha - 1) / alpha;
         return inverses;
     }();
-    for (uint8_t *pixel = bytes.data(), *end = pixel + bytes.size(); pixel != end; pixel += 4) {
+    const auto straighten = [&](uint8_t* pixel) {
         const int alpha = pixel[3], blue = pixel[0], green = pixel[1], red = pixel[2];
         if (alpha == 0) {
             std::ranges::copy(kClear, pixel);
@@ -129,7 +129,28 @@ void ToStraightRgba(std::vector<uint8_t>& bytes) {
             pixel[1] = unpremultiply(green);
             pixel[2] = unpremultiply(blue);
         }
+    };
+    uint8_t *pixel = bytes.data(), *const end = pixel + bytes.size();
+#ifdef __SSE2__
+    // Most of a text's picture is clear or opaque: four pixels that are all one or the other go at once.
+    const __m128i alphas = _mm_set1_epi32(static_cast<int>(0xff000000)), zero = _mm_setzero_si128();
+    const __m128i clear = _mm_set1_epi32(kClear[0] | kClear[1] << 8 | kClear[2] << 16);
+    const __m128i green_and_alpha = _mm_set1_epi32(static_cast<int>(0xff00ff00)), low = _mm_set1_epi32(0xff);
+    for (; end - pixel >= 16; pixel += 16) {
+        auto* at = reinterpret_cast<__m128i*>(pixel);
+        const __m128i four = _mm_loadu_si128(at), alpha = _mm_and_si128(four, alphas);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xffff) {
+            _mm_storeu_si128(at, clear);
+        } else if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphas)) == 0xffff) {
+            const __m128i red = _mm_and_si128(_mm_srli_epi32(four, 16), low);
+            const __m128i blue = _mm_slli_epi32(_mm_and_si128(four, low), 16);
+            _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(four, green_and_alpha), _mm_or_si128(red, blue)));
+        } else {
+            for (int i = 0; i < 4; ++i) straighten(pixel + 4 * i);
+        }
     }
+#endif
+    for (; pixel != end; pixel += 4) straighten(pixel);
 }
 
 // In BGR, as cairo turns a colour into bytes.

@@ -25,9 +25,7 @@ DrawList::DrawList(Vec2 shake) {
     top.to_screen.origin += shake;
     entries_.reserve(512);
     Collect(Scene::Root(), top);
-    // Mostly the tree's sequence is already in order, and sorting would only copy it.
-    const auto by_order = [](const Entry& entry) { return entry.state.order; };
-    if (!std::ranges::is_sorted(entries_, {}, by_order)) std::ranges::stable_sort(entries_, {}, by_order);
+    std::ranges::stable_sort(entries_, {}, [](const Entry& entry) { return entry.state.order; });
 }
 
 DrawList::~DrawList() {

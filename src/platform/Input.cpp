@@ -76,7 +76,6 @@ public:
         if (entry == list.Entries().end() || !list.IsReachable(*entry)) return;
         ButtonWidget& button = *kept_;
         Drop();
-        Forget();
         button.Clicked();
     }
 

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "TheGame.h"
+#include "app/Wiring.h"
 #include "game/data/DB_Aura.h"
 #include "game/gameplay/SC_PlayController.h"
 #include "platform/Time.h"
@@ -22,6 +23,31 @@ void BusyPlay(benchmark::State& state, int mode, int aura) {
     if (game.Track().dead) state.SkipWithError("the play ended early");
     BackToMenu(game);
 }
+
+// The play's own part of a drawn frame, in the dearest play: a frame of the game, then the draw list, the texts that
+// changed and the quads handed to the painter, but no painting. A key goes down every eighth frame and up the next.
+void DrawBusyPlay(benchmark::State& state) {
+    Game& game = TheGame();
+    TrackBot bot = StartBusyPlay(game, {.mode = SC_PlayController::PLAY_MODE_JABJAB, .aura = kFireAura, .place = 8});
+    Wiring& wiring = game.GetWiring();
+    std::optional<Key> held;
+    int frame = 0;
+    for (auto _ : state) {
+        if (held) {
+            game.KeyUp(*std::exchange(held, std::nullopt));
+        } else if (++frame % 8 == 0 && (held = bot.RightKey())) {
+            game.KeyDown(*held);
+        } else {
+            game.Frames(1);
+        }
+        wiring.Draw();
+    }
+    if (held) game.KeyUp(*held);
+    if (game.Track().dead) state.SkipWithError("the play ended early");
+    BackToMenu(game);
+}
+
+BENCHMARK(DrawBusyPlay)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 BENCHMARK_CAPTURE(BusyPlay, basic, SC_PlayController::PLAY_MODE_ORIGINAL, DB_Aura::arAuraIndex[0])->Iterations(5000);
 BENCHMARK_CAPTURE(BusyPlay, basic_with_aura, SC_PlayController::PLAY_MODE_ORIGINAL, kFireAura)->Iterations(5000);

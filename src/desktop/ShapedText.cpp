@@ -2,7 +2,11 @@
 
 #include <hb-ot.h>
 #include <pango/pangocairo.h>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
+#include <cstring>
 #include <list>
 #include <string_view>
 #include <unordered_map>
@@ -110,10 +114,13 @@ void ToStraightRgba(std::vector<uint8_t>& bytes) {
             inverses[alpha] = ((uint64_t{1} << 32) + alpha - 1) / alpha;
         return inverses;
     }();
-    for (uint8_t *pixel = bytes.data(), *end = pixel + bytes.size(); pixel != end; pixel += 4) {
+    const auto straighten = [&](uint8_t* pixel) {
         const int alpha = pixel[3], blue = pixel[0], green = pixel[1], red = pixel[2];
         if (alpha == 0) {
             std::ranges::copy(kClear, pixel);
+        } else if (alpha == 255) {  // what the sum below comes to
+            pixel[0] = static_cast<uint8_t>(red);
+            pixel[2] = static_cast<uint8_t>(blue);
         } else {
             const auto unpremultiply = [inverse = kInverses[alpha]](int channel) {
                 return static_cast<uint8_t>(static_cast<uint64_t>(channel * 255) * inverse >> 32);
@@ -122,7 +129,28 @@ void ToStraightRgba(std::vector<uint8_t>& bytes) {
             pixel[1] = unpremultiply(green);
             pixel[2] = unpremultiply(blue);
         }
+    };
+    uint8_t *pixel = bytes.data(), *const end = pixel + bytes.size();
+#ifdef __SSE2__
+    // Most of a text's picture is clear or opaque: four pixels that are all one or the other go at once.
+    const __m128i alphas = _mm_set1_epi32(static_cast<int>(0xff000000)), zero = _mm_setzero_si128();
+    const __m128i clear = _mm_set1_epi32(kClear[0] | kClear[1] << 8 | kClear[2] << 16);
+    const __m128i green_and_alpha = _mm_set1_epi32(static_cast<int>(0xff00ff00)), low = _mm_set1_epi32(0xff);
+    for (; end - pixel >= 16; pixel += 16) {
+        auto* at = reinterpret_cast<__m128i*>(pixel);
+        const __m128i four = _mm_loadu_si128(at), alpha = _mm_and_si128(four, alphas);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xffff) {
+            _mm_storeu_si128(at, clear);
+        } else if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphas)) == 0xffff) {
+            const __m128i red = _mm_and_si128(_mm_srli_epi32(four, 16), low);
+            const __m128i blue = _mm_slli_epi32(_mm_and_si128(four, low), 16);
+            _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(four, green_and_alpha), _mm_or_si128(red, blue)));
+        } else {
+            for (int i = 0; i < 4; ++i) straighten(pixel + 4 * i);
+        }
     }
+#endif
+    for (; pixel != end; pixel += 4) straighten(pixel);
 }
 
 // In BGR, as cairo turns a colour into bytes.
@@ -265,10 +293,34 @@ void Composite(Pixels& pixels, const GlyphCache::Placed& glyph, Bgr color) {
     const int left = std::max(0, -x), right = std::min(mask.width, pixels.width - x);
     const int top = std::max(0, -y), bottom = std::min(mask.height, pixels.height - y);
     if (left >= right || top >= bottom) return;
+#ifdef __SSE2__
+    // The same sums as below, two pixels at a time in 16-bit lanes, where nothing overflows: a clear pixel comes out
+    // as it was (a * 255 / 255 is a) and a full one in the colour.
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(0x80), full = _mm_set1_epi16(255);
+    const __m128i source = _mm_setr_epi16(color[0], color[1], color[2], 255, color[0], color[1], color[2], 255);
+    const auto multiply = [&](__m128i a, __m128i b) {
+        const __m128i product = _mm_add_epi16(_mm_mullo_epi16(a, b), half);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_srli_epi16(product, 8), product), 8);
+    };
+#endif
     for (int row = top; row < bottom; ++row) {
         const uint8_t* coverage = &mask.coverage[static_cast<size_t>(row) * mask.width];
         uint8_t* pixel = &pixels.rgba[(static_cast<size_t>(y + row) * pixels.width + x + left) * 4];
-        for (int column = left; column < right; ++column, pixel += 4) {
+        int column = left;
+#ifdef __SSE2__
+        for (; column + 2 <= right; column += 2, pixel += 8) {
+            uint16_t pair;
+            std::memcpy(&pair, coverage + column, sizeof(pair));
+            if (pair == 0) continue;
+            __m128i alpha = _mm_cvtsi32_si128(pair);
+            alpha = _mm_unpacklo_epi8(alpha, alpha);
+            alpha = _mm_unpacklo_epi8(_mm_unpacklo_epi16(alpha, alpha), zero);
+            const __m128i under = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixel)), zero);
+            const __m128i mixed = _mm_add_epi16(multiply(source, alpha), multiply(under, _mm_sub_epi16(full, alpha)));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(pixel), _mm_packus_epi16(mixed, mixed));
+        }
+#endif
+        for (; column < right; ++column, pixel += 4) {
             const int alpha = coverage[column];
             if (alpha == 0) continue;
             if (alpha == 255) {

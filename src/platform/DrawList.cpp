@@ -9,12 +9,28 @@ Rect DrawList::Entry::ScreenRect(Widget& widget) const {
     return state.to_screen.BoundsOf(widget.Bounds()).Intersection(state.clip);
 }
 
+namespace {
+
+// The room of lists made before, so that a frame's lists need not ask for memory again.
+thread_local std::vector<std::vector<DrawList::Entry>> spare_entries;
+
+}  // namespace
+
 DrawList::DrawList(Vec2 shake) {
+    if (!spare_entries.empty()) {
+        entries_ = std::move(spare_entries.back());
+        spare_entries.pop_back();
+    }
     DrawState top{.to_screen = WorldToScreen()};
     top.to_screen.origin += shake;
     entries_.reserve(512);
     Collect(Scene::Root(), top);
     std::ranges::stable_sort(entries_, {}, [](const Entry& entry) { return entry.state.order; });
+}
+
+DrawList::~DrawList() {
+    entries_.clear();
+    spare_entries.push_back(std::move(entries_));
 }
 
 void DrawList::Collect(const Node& node, DrawState state) {

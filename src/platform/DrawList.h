@@ -20,6 +20,9 @@ public:
     };
 
     explicit DrawList(Vec2 shake = {});
+    DrawList(const DrawList&) = delete;
+    DrawList& operator=(const DrawList&) = delete;
+    ~DrawList();
 
     const std::vector<Entry>& Entries() const { return entries_; }
     std::span<const Entry> Uncovered() const;  // from the last entry that covers the screen

@@ -10,13 +10,20 @@
 // Turns pointers and keys into presses, releases, clicks and drags.
 class TouchRouter {
 public:
+    // The scene may have changed since the list was made: by the frame, or by whatever the last event set off.
+    void Forget() { list_.reset(); }
+
     void Press(int pointer, Vec2 at) {
         Release(pointer, std::nullopt);
         ButtonWidget* button = ButtonAt(at);
-        if (button != TextInput::Focused()) TextInput::DropFocus();
-        if (!button || (button->passing && Keep(WaitingAt(DrawList(), at)))) return;
+        if (button != TextInput::Focused() && TextInput::Focused()) {
+            TextInput::DropFocus();
+            Forget();
+        }
+        if (!button || (button->passing && Keep(WaitingAt(List(), at)))) return;
         touches_[pointer] = {button, ScrollerOf(*button), at, at};
         ++button->holders_;
+        Forget();
         button->on_press();
     }
 
@@ -25,6 +32,7 @@ public:
         if (found == touches_.end() || !found->second.scroller) return;
         Touch& touch = found->second;
         if (!touch.dragging && (at - touch.start).Length() < kDragThreshold) return;
+        Forget();
         if (!std::exchange(touch.dragging, true) && touch.button) --touch.button->holders_;
         const Affine to_local = (WorldToScreen() * touch.scroller->GetNode().ToWorld()).Inverse();
         touch.scroller->Drag(to_local.Direction(at - std::exchange(touch.last, at)));
@@ -34,11 +42,13 @@ public:
     void Release(int pointer, std::optional<Vec2> at) {
         const auto entry = touches_.extract(pointer);
         if (!entry) return;
+        Forget();
         const Touch& touch = entry.mapped();
         if (touch.dragging && touch.scroller) touch.scroller->Release();
         if (!touch.button) return;
         if (!touch.dragging) --touch.button->holders_;
         touch.button->on_release();
+        Forget();
         if (at && !touch.dragging && touch.button && ButtonAt(*at) == touch.button) touch.button->Clicked();
     }
 
@@ -48,7 +58,7 @@ public:
 
     void PressKey(Key key) {
         if (const auto at = PlaceOf(key)) return Press(PointerOf(key), *at);
-        const DrawList list;
+        const DrawList& list = List();
         for (const auto& entry : list.Entries() | std::views::reverse) {
             auto* button = dynamic_cast<ButtonWidget*>(entry.drawable);
             if (!button || button->key != key) continue;
@@ -61,7 +71,7 @@ public:
     void ClickKept() {
         if (!kept_) return;
         if (!kept_->GetNode().IsShown()) return Drop();
-        const DrawList list;
+        const DrawList& list = List();
         const auto entry = std::ranges::find(list.Entries(), kept_.Get(), &DrawList::Entry::drawable);
         if (entry == list.Entries().end() || !list.IsReachable(*entry)) return;
         ButtonWidget& button = *kept_;
@@ -72,7 +82,7 @@ public:
     // The button may have slid on since the press.
     void ReleaseKey(Key key) { Release(PointerOf(key), PlaceOf(key)); }
 
-    static void Wheel(Vec2 at, float notches) {
+    void Wheel(Vec2 at, float notches) {
         constexpr float kNotchesPerWindow = 5;
         ButtonWidget* button = ButtonAt(at);
         ScrollView* view = button ? ScrollerOf(*button) : nullptr;
@@ -110,17 +120,24 @@ private:
         Drop();
         kept_ = button;
         ++button->holders_;
+        Forget();
         return true;
     }
 
     void Drop() {
         if (kept_) --kept_->holders_;
         kept_ = {};
+        Forget();
     }
 
-    static ButtonWidget* ButtonAt(Vec2 at) {
-        const DrawList list;
-        const DrawList::Entry* top = list.TopButtonAt(at);
+    // Made once for as long as nothing changes: a key's press asks it up to three times.
+    const DrawList& List() {
+        if (!list_) list_.emplace();
+        return *list_;
+    }
+
+    ButtonWidget* ButtonAt(Vec2 at) {
+        const DrawList::Entry* top = List().TopButtonAt(at);
         return top ? static_cast<ButtonWidget*>(top->drawable) : nullptr;
     }
 
@@ -129,8 +146,8 @@ private:
     }
 
     // The centre of the topmost button of that key which a touch would reach.
-    static std::optional<Vec2> PlaceOf(Key key) {
-        const DrawList list;
+    std::optional<Vec2> PlaceOf(Key key) {
+        const DrawList& list = List();
         for (const auto& entry : list.Entries() | std::views::reverse) {
             auto* button = dynamic_cast<ButtonWidget*>(entry.drawable);
             if (button && button->key == key && list.IsReachable(entry)) return entry.ScreenRect(*button).Centre();
@@ -140,6 +157,7 @@ private:
 
     std::map<int, Touch> touches_;
     Handle<ButtonWidget> kept_;
+    std::optional<DrawList> list_;
 };
 
 namespace {
@@ -169,7 +187,7 @@ void Input::PointerUp(int pointer, Vec2 at) {
 }
 
 void Input::Wheel(Vec2 at, float notches) {
-    events.push_back([=] { TouchRouter::Wheel(at, notches); });
+    events.push_back([=] { router.Wheel(at, notches); });
 }
 
 void Input::KeyDown(Key key) {
@@ -212,6 +230,11 @@ bool Input::WentDown(Key key) { return went_down.contains(key); }
 
 void Input::Dispatch() {
     went_down.clear();
-    for (const auto& event : std::exchange(events, {})) event();
+    for (const auto& event : std::exchange(events, {})) {
+        router.Forget();
+        event();
+    }
+    router.Forget();
     router.ClickKept();
+    router.Forget();
 }

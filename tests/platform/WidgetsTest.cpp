@@ -138,6 +138,32 @@ TEST_F(Widgets, HeldKeysDoNotRepeatAndFocusLossReleasesWithoutAClick) {
     EXPECT_THAT(log, ElementsAre("press", "press", "release", "click", "release"));
 }
 
+// Both buttons are pressed and released within one frame. Each key must find the buttons as the one before left them.
+TEST_F(Widgets, KeysWithinAFrameAllCountAndEachSeesWhatTheOneBeforeChanged) {
+    Node& shade = Group(screen, "shade", {.order = kOrderPopups, .hidden = true});
+    Blocker(shade, "blocker", kClear, Note("shade"));
+    auto& move = Button(screen, "play.move", {.at = {-60, 0}, .key = Key::kLeft}, Note("move"));
+    auto& punch = Button(screen, "play.punch", {.at = {60, 0}, .key = Key::kRight}, Note("punch"));
+    const auto both_in_one_frame = [] {
+        for (const Key key : {Key::kRight, Key::kLeft}) Input::KeyDown(key);
+        for (const Key key : {Key::kRight, Key::kLeft}) Input::KeyUp(key);
+        RunFrames(1);
+    };
+    both_in_one_frame();
+    EXPECT_THAT(std::exchange(log, {}), ElementsAre("punch", "move"));
+
+    punch.on_press = [&] { shade.SetActive(true); };
+    both_in_one_frame();
+    EXPECT_THAT(std::exchange(log, {}), IsEmpty()) << "the shade that the punch brought takes the rest";
+    EXPECT_FALSE(move.IsHeld());
+
+    shade.SetActive(false);
+    punch.on_press = {};
+    punch.on_release = [&] { shade.SetActive(true); };
+    both_in_one_frame();
+    EXPECT_THAT(log, IsEmpty()) << "nor is a button clicked that its own release covered";
+}
+
 TEST_F(Widgets, TwoFingersCannotBothClickAPopupThatClosesItself) {
     Node& popup = Group(screen, "popup");
     Button(popup, "popup.ok", {}, [&] {

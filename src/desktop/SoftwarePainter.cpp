@@ -19,10 +19,63 @@ constexpr double kOne = 1 << kFractionBits;
 // Rows of the output painted together: a band of the widest window fits into a core's own cache.
 constexpr int kBandRows = 32;
 
+// Cells of a band's rows and this many columns are painted only from the last quad that hides all of them.
+constexpr int kCellColumns = 64;
+// Runs of opaque texels shorter than this are not worth looking up: few sprites are enlarged so much.
+constexpr int kShortestOpaqueRun = 4;
+
 struct Texels {
+    // Texels [first, end) of a line where every one is opaque.
+    struct Run {
+        uint16_t first, end;
+    };
+
+    Texels(int width, int height, Painter::Filter filter, std::vector<Argb> argb)
+        : width(width), height(height), filter(filter), argb(std::move(argb)) {
+        FindOpaqueRuns();
+    }
+
+    // Whether the texels from `first` to `last` of the lines from `top` to `bottom` are all opaque.
+    bool Opaque(int64_t top, int64_t bottom, int first, int last) const {
+        if (opaque_lines.empty()) return false;
+        for (int64_t line = top; line <= bottom; ++line) {
+            const auto runs =
+                std::span(opaque_runs).subspan(opaque_lines[line], opaque_lines[line + 1] - opaque_lines[line]);
+            const auto run = std::ranges::partition_point(runs, [first](Run run) { return run.end <= first; });
+            if (run == runs.end() || run->first > first || run->end <= last) return false;
+        }
+        return true;
+    }
+
+    void FindOpaqueRuns() {
+        if (width > UINT16_MAX) return;
+        opaque_lines.reserve(static_cast<size_t>(height) + 1);
+        for (int line = 0; line < height; ++line) {
+            opaque_lines.push_back(static_cast<uint32_t>(opaque_runs.size()));
+            const Argb* texels = &argb[static_cast<size_t>(line) * width];
+            for (int x = 0; x < width;) {
+                if (texels[x] >> 24 != 255) {
+                    ++x;
+                    continue;
+                }
+                const int first = x;
+                while (x < width && texels[x] >> 24 == 255) ++x;
+                if (x - first >= kShortestOpaqueRun) {
+                    opaque_runs.push_back({static_cast<uint16_t>(first), static_cast<uint16_t>(x)});
+                }
+            }
+        }
+        opaque_lines.push_back(static_cast<uint32_t>(opaque_runs.size()));
+        if (opaque_runs.empty()) opaque_lines = {};
+        opaque_runs.shrink_to_fit();
+    }
+
     int width = 0, height = 0;
     Painter::Filter filter{};
     std::vector<Argb> argb;
+    // Where each line's runs begin in `opaque_runs`, and where the last one's end. None where no run is.
+    std::vector<uint32_t> opaque_lines;
+    std::vector<Run> opaque_runs;
 };
 
 // The texels are shared with the quads that are waiting, which may outlive it.
@@ -146,6 +199,8 @@ struct SoftwarePainter::Shape {
     int left, right;  // the columns that it may touch, of the clip's
     int top, bottom;  // the rows
     bool upright = false;
+    // Normal, upright, of opaque colour and with texels of which some are opaque: it may hide what lies below.
+    bool may_hide = false;
     std::pair<size_t, size_t> stretches;  // of those waiting, when upright
 };
 
@@ -154,14 +209,13 @@ SoftwarePainter::SoftwarePainter(Vec2 size, SDL_Window* window) : size_(size), w
 SoftwarePainter::~SoftwarePainter() = default;
 
 std::unique_ptr<Texture> SoftwarePainter::MakeTexture(const Pixels& pixels, Filter filter) {
-    auto texels =
-        std::make_shared<Texels>(pixels.width, pixels.height, filter, std::vector<Argb>(pixels.rgba.size() / 4));
-    for (const uint8_t* rgba = pixels.rgba.data(); Argb & texel : texels->argb) {
+    std::vector<Argb> argb(pixels.rgba.size() / 4);
+    for (const uint8_t* rgba = pixels.rgba.data(); Argb & texel : argb) {
         texel = Pack(rgba[0], rgba[1], rgba[2], rgba[3]);
         rgba += 4;
     }
     auto texture = std::make_unique<SoftwareTexture>();
-    texture->texels = std::move(texels);
+    texture->texels = std::make_shared<const Texels>(pixels.width, pixels.height, filter, std::move(argb));
     return texture;
 }
 
@@ -201,12 +255,19 @@ void SoftwarePainter::Put(const Texture* texture, const Quad& quad) {
             shape.stretches.second = stretches_.size();
         }
     }
-    if (shape.top < shape.bottom && shape.left < shape.right) waiting_.push_back(std::move(shape));
+    if (shape.top >= shape.bottom || shape.left >= shape.right) return;
+    // At least as wide as the narrowest cell, the last.
+    const int narrowest = Width() - (Width() - 1) / kCellColumns * kCellColumns;
+    shape.may_hide = shape.upright && shape.blend == Blend::kNormal && shape.tint >> 24 == 255 &&
+                     (!shape.texture || !shape.texture->opaque_lines.empty()) && shape.right - shape.left >= narrowest;
+    if (shape.may_hide) hiding_.push_back(waiting_.size());
+    waiting_.push_back(std::move(shape));
 }
 
 void SoftwarePainter::PaintWaiting() {
     if (waiting_.empty() && !blank_) return;
     band_.resize(static_cast<size_t>(Width()) * kBandRows);
+    cells_hidden_ = 0;
     for (int top = 0; top < Height(); top += kBandRows) {
         const int bottom = std::min(top + kBandRows, Height());
         band_top_ = top;
@@ -216,26 +277,98 @@ void SoftwarePainter::PaintWaiting() {
         } else {
             std::copy_n(&output_[static_cast<size_t>(top) * Width()], pixels, band_.begin());
         }
-        for (const Shape& shape : waiting_) {
+        const bool hidden = cull_ && FindHiding(top, bottom);
+        for (size_t i = 0; i < waiting_.size(); ++i) {
+            const Shape& shape = waiting_[i];
             if (shape.bottom <= top || shape.top >= bottom) continue;
-            shape.upright ? PutUpright(shape, top, bottom) : PutRowByRow(shape, top, bottom);
+            if (hidden) {
+                FindShown(shape, i);
+            } else {
+                shown_.assign(1, {shape.left, shape.right});
+            }
+            // Each stretch of columns on its own, so that nothing hidden is prepared either.
+            for (const auto& [from, to] : shown_) {
+                shape.upright ? PutUpright(shape, top, bottom, from, to) : PutRowByRow(shape, top, bottom, from, to);
+            }
         }
         StreamCopy(std::span(band_).first(pixels), &output_[static_cast<size_t>(top) * Width()]);
     }
     waiting_.clear();
+    hiding_.clear();
     stretches_.clear();
     blank_ = false;
 }
 
+int SoftwarePainter::CellEnd(int cell) const { return std::min((cell + 1) * kCellColumns, Width()); }
+
+// Looks from the last quad down for the first that hides each cell of the band entirely, and tells whether any does.
+bool SoftwarePainter::FindHiding(int top, int bottom) {
+    const int cells = (Width() + kCellColumns - 1) / kCellColumns;
+    hidden_by_.assign(cells, -1);
+    int open = cells;
+    for (auto i = hiding_.rbegin(); i != hiding_.rend() && open > 0; ++i) {
+        const Shape& shape = waiting_[*i];
+        if (shape.top > top || shape.bottom < bottom || !shape.down.HoldsRow(top) || !shape.down.HoldsRow(bottom - 1)) {
+            continue;
+        }
+        const std::span all =
+            std::span(stretches_).subspan(shape.stretches.first, shape.stretches.second - shape.stretches.first);
+        const auto texel_at = [&](int x) {
+            return std::ranges::partition_point(all, [x](PixelRow::Stretch stretch) { return stretch.end <= x; })
+                ->texel;
+        };
+        int64_t first_line = 0, last_line = 0;
+        if (shape.texture) {
+            std::tie(first_line, last_line) =
+                std::minmax({shape.Down(shape.left, top).Texel(), shape.Down(shape.left, bottom - 1).Texel()});
+        }
+        for (int cell = (shape.left + kCellColumns - 1) / kCellColumns; cell < cells && CellEnd(cell) <= shape.right;
+             ++cell) {
+            if (hidden_by_[cell] >= 0) continue;
+            if (shape.texture) {
+                const auto [first, last] =
+                    std::minmax({texel_at(cell * kCellColumns - shape.left), texel_at(CellEnd(cell) - 1 - shape.left)});
+                if (!shape.texture->Opaque(first_line, last_line, first, last)) continue;
+            }
+            hidden_by_[cell] = static_cast<int>(*i);
+            --open;
+        }
+    }
+    cells_hidden_ += cells - open;
+    return open < cells;
+}
+
+// The columns of a quad that no later quad hides, within the band.
+void SoftwarePainter::FindShown(const Shape& shape, size_t index) {
+    shown_.clear();
+    for (int cell = shape.left / kCellColumns; cell * kCellColumns < shape.right; ++cell) {
+        if (hidden_by_[cell] > static_cast<int>(index)) continue;
+        const int from = std::max(cell * kCellColumns, shape.left), to = std::min(CellEnd(cell), shape.right);
+        if (!shown_.empty() && shown_.back().second == from) {
+            shown_.back().second = to;
+        } else {
+            shown_.emplace_back(from, to);
+        }
+    }
+}
+
 // All rows span the same columns, and those that show the same line of the texture are the same.
-void SoftwarePainter::PutUpright(const Shape& shape, int top, int bottom) {
-    int left = shape.left;
+void SoftwarePainter::PutUpright(const Shape& shape, int top, int bottom, int shown_left, int shown_right) {
+    // Columns counted from the shape's left.
+    const int shown_from = shown_left - shape.left, shown_to = shown_right - shape.left;
+    int left = shown_left;
     if (!shape.texture) {
-        std::ranges::fill(row_.Begin(shape.right - left), shape.tint);
+        std::ranges::fill(row_.Begin(shown_to - shown_from), shape.tint);
         row_.Prepare(kOpaqueWhite, shape.blend);
     }
-    const std::span all =
+    // Only the stretches that meet the columns shown.
+    const std::span stretches =
         std::span(stretches_).subspan(shape.stretches.first, shape.stretches.second - shape.stretches.first);
+    const auto all_begin =
+        std::ranges::partition_point(stretches, [&](PixelRow::Stretch stretch) { return stretch.end <= shown_from; });
+    const auto all_end =
+        std::ranges::partition_point(stretches, [&](PixelRow::Stretch stretch) { return stretch.end < shown_to; });
+    const std::span all(all_begin, shape.texture ? all_end + 1 : all_end);
 
     int64_t line_in_row = -1;
     bool clear = false;  // the whole line
@@ -253,10 +386,11 @@ void SoftwarePainter::PutUpright(const Shape& shape, int top, int bottom) {
                 std::find_if(std::make_reverse_iterator(all.end()), std::make_reverse_iterator(first), shows).base();
             clear = first == end;
             if (!clear) {
-                const int from = first == all.begin() ? 0 : first[-1].end;
+                const int from = first == all.begin() ? shown_from : first[-1].end;
+                const int until = std::min(end[-1].end, shown_to);
                 left = shape.left + from;
-                row_.Begin(end[-1].end - from);
-                row_.Spread(texels, std::span(first, end), from);
+                row_.Begin(until - from);
+                row_.Spread(texels, std::span(first, end), from, until);
                 row_.Prepare(shape.tint, shape.blend);
             }
             // The next line is wanted a few rows on: have it on its way from memory.
@@ -269,21 +403,26 @@ void SoftwarePainter::PutUpright(const Shape& shape, int top, int bottom) {
     }
 }
 
-void SoftwarePainter::PutRowByRow(const Shape& shape, int top, int bottom) {
+void SoftwarePainter::PutRowByRow(const Shape& shape, int top, int bottom, int shown_left, int shown_right) {
     const auto sample = shape.IsFiltered() ? SampleLinear : SampleNearest;
     for (int y = std::max(top, shape.top); y < std::min(bottom, shape.bottom); ++y) {
         int left = shape.left, right = shape.right;
         shape.across.Narrow(y, left, right);
         shape.down.Narrow(y, left, right);
-        if (left >= right) continue;
-        const Row row = row_.Begin(right - left);
+        const int from = std::max(left, shown_left), to = std::min(right, shown_right);
+        if (from >= to) continue;
+        const Row row = row_.Begin(to - from);
         if (shape.texture) {
-            sample(*shape.texture, shape.Across(left, y), shape.Down(left, y), row);
+            // Walked from the row's first column, as if all of it were painted, so that every texel is the same.
+            Walk across = shape.Across(left, y), down = shape.Down(left, y);
+            across.at += int64_t{from - left} * across.step;
+            down.at += int64_t{from - left} * down.step;
+            sample(*shape.texture, across, down, row);
         } else {
             std::ranges::fill(row, kOpaqueWhite);
         }
         row_.Prepare(shape.tint, shape.blend);
-        row_.PutOn(OutputAt(left, y));
+        row_.PutOn(OutputAt(from, y));
     }
 }
 

@@ -66,7 +66,7 @@ struct Texels {
             }
         }
         opaque_lines.push_back(static_cast<uint32_t>(opaque_runs.size()));
-        if (opaque_runs.empty()) opaque_lines = {};
+        if (opaque_runs.empty()) opaque_lines = std::vector<uint32_t>();
         opaque_runs.shrink_to_fit();
     }
 

@@ -6,6 +6,7 @@
 #include <emmintrin.h>
 #endif
 
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -88,10 +89,9 @@ struct Gradient {
     double At(int x, int y) const { return (x + 0.5 - origin.x) * per_x + (y + 0.5 - origin.y) * per_y; }
 
     // Where it does not change along a row. Of two quads that meet on a row's centre, the lower one has it.
-    bool HoldsRow(int y) const {
-        const double at = At(0, y);
-        return per_y > 0 ? at >= 0 && at < 1 : at > 0 && at <= 1;
-    }
+    bool HoldsRow(int y) const { return Holds(At(0, y)); }
+    // Where it does not change along a row, at any of its pixels.
+    bool Holds(double at) const { return per_y > 0 ? at >= 0 && at < 1 : at > 0 && at <= 1; }
 
     // Narrows the columns [left, right) of a row to those where the coordinate is within 0 to 1.
     void Narrow(int y, int& left, int& right) const {
@@ -112,12 +112,16 @@ struct Gradient {
 // Walks one axis of a source rectangle along a row of the output, and never leaves it.
 struct Walk {
     Walk(float start, float length, int texture_size, double share, double share_per_pixel)
-        : at(TruncateToLong((start + share * length) * kOne)),
+        : at(At(start, length, share)),
           step(TruncateToInt(share_per_pixel * length * kOne)),
           first(std::clamp(TruncateToInt(start), 0, texture_size - 1)),
           last(std::clamp<int64_t>(TruncateToInt(std::ceil(start + length)) - 1, first, texture_size - 1)) {}
 
     int64_t Texel(int64_t offset = 0) const { return std::clamp((at + offset) >> kFractionBits, first, last); }
+
+    static int64_t At(float start, float length, double share) {
+        return TruncateToLong((start + share * length) * kOne);
+    }
 
     int64_t at, step, first, last;
 };
@@ -372,9 +376,18 @@ void SoftwarePainter::PutUpright(const Shape& shape, int top, int bottom, int sh
 
     int64_t line_in_row = -1;
     bool clear = false;  // the whole line
+    // Its ends are found once; only where it is changes from row to row.
+    std::optional<Walk> down;
+    if (shape.texture) down.emplace(shape.Down(shape.left, std::max(top, shape.top)));
     for (int y = std::max(top, shape.top); y < std::min(bottom, shape.bottom); ++y) {
-        if (!shape.down.HoldsRow(y)) continue;
-        const int64_t line = shape.texture ? shape.Down(shape.left, y).Texel() : -1;
+        // Along the row it does not change, so that it is the same at the shape's left as at the window's.
+        const double share = shape.down.At(shape.left, y);
+        if (!shape.down.Holds(share)) continue;
+        int64_t line = -1;
+        if (down) {
+            down->at = Walk::At(shape.source.y, shape.source.h, share);
+            line = down->Texel();
+        }
         if (std::exchange(line_in_row, line) != line) {
             const Texels& texture = *shape.texture;
             const Argb* texels = &texture.argb[line * texture.width];

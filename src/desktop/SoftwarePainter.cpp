@@ -231,6 +231,8 @@ void SoftwarePainter::Clear() {
     memory_.resize(direct ? 0 : count);
     output_ = direct ? Row(static_cast<Argb*>(surface_->pixels), count) : Row(memory_);
     waiting_.clear();
+    hiding_.clear();
+    stretches_.clear();
     blank_ = true;
 }
 

@@ -63,20 +63,23 @@ protected:
         return painter_.MakeTexture(pixels, filter);
     }
 
-    Pixels Paint(const std::vector<Layer>& layers, bool cull) {
+    // After a frame of `unpainted`, cleared again before it was painted.
+    Pixels Paint(const std::vector<Layer>& layers, bool cull, const std::vector<Layer>& unpainted = {}) {
         painter_.Cull(cull);
-        painter_.Clear();
-        for (const Layer& layer : layers) {
-            painter_.SetClip(layer.clip.value_or(Rect{0, 0, kWidth, kHeight}));
-            painter_.Put(layer.texture, layer.quad);
+        for (const auto* frame : {&unpainted, &layers}) {
+            painter_.Clear();
+            for (const Layer& layer : *frame) {
+                painter_.SetClip(layer.clip.value_or(Rect{0, 0, kWidth, kHeight}));
+                painter_.Put(layer.texture, layer.quad);
+            }
         }
         return painter_.Read();
     }
 
     // Paints the layers both ways, and answers how many cells were left out.
-    int ExpectSame(const std::vector<Layer>& layers) {
+    int ExpectSame(const std::vector<Layer>& layers, const std::vector<Layer>& unpainted = {}) {
         const Pixels all = Paint(layers, false);
-        const Pixels culled = Paint(layers, true);
+        const Pixels culled = Paint(layers, true, unpainted);
         size_t differ = 0, first = 0;
         for (size_t i = 0; i < all.rgba.size(); i += 4) {
             if (std::equal(&all.rgba[i], &all.rgba[i + 4], &culled.rgba[i])) continue;
@@ -118,6 +121,7 @@ TEST_F(Culling, HidesACellOnlyWhereEveryPixelOfItIsPaintedOpaque) {
         {"a block that misses the centres of the cell's first column", block({64.6f, 32, 63.4f, 32}), 0},
         {"a block that covers the centres of all the cell's pixels", block({63.6f, 31.6f, 64.8f, 32.8f}), 1},
         {"a block a row short", block({64, 32, 64, 31}), 0},
+        {"a block that misses the centres of the cell's last row", block({64, 32, 64, 31.4f}), 0},
         {"a block in a colour", block(kCell, Color::Hex(0x3080ff)), 1},
         {"a block tinted nearly opaque", block(kCell, kWhite.WithAlpha(254 / 255.0f)), 0},
         {"a sprite enlarged four times", sprite_on(*sprite, CornersOf(kCell)), 1},
@@ -146,6 +150,15 @@ TEST_F(Culling, HidesACellOnlyWhereEveryPixelOfItIsPaintedOpaque) {
             {noise.get(), {.corners = CornersOf(kCell), .source = {5, 5, 7, 7}, .blend = Blend::kAdditive}});
         EXPECT_EQ(ExpectSame(layers), hidden);
     }
+}
+
+// As when a frame is drawn twice before it is read: what hid in the first frame hides nothing in the second.
+TEST_F(Culling, ForgetsAFrameClearedBeforeItWasPainted) {
+    const auto block = [](Color color) {
+        return Layer{.quad = {.corners = CornersOf({0, 0, kWidth, kHeight}), .color = color}};
+    };
+    const std::vector<Layer> unpainted{block(kWhite.WithAlpha(0.5f)), block(kWhite)};
+    EXPECT_EQ(ExpectSame({block(Color::Hex(0x3080ff).WithAlpha(0.9f)), block(kWhite.WithAlpha(0.5f))}, unpainted), 0);
 }
 
 // Quads of every kind, at random, hiding one another in part.

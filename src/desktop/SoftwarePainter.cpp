@@ -203,8 +203,6 @@ struct SoftwarePainter::Shape {
     int left, right;  // the columns that it may touch, of the clip's
     int top, bottom;  // the rows
     bool upright = false;
-    // Normal, upright, of opaque colour and with texels of which some are opaque: it may hide what lies below.
-    bool may_hide = false;
     std::pair<size_t, size_t> stretches;  // of those waiting, when upright
 };
 
@@ -262,11 +260,13 @@ void SoftwarePainter::Put(const Texture* texture, const Quad& quad) {
         }
     }
     if (shape.top >= shape.bottom || shape.left >= shape.right) return;
-    // At least as wide as the narrowest cell, the last.
+    // Normal, upright, of opaque colour, with texels of which some are opaque, and at least as wide as the narrowest
+    // cell, the last: it may hide what lies below.
     const int narrowest = Width() - (Width() - 1) / kCellColumns * kCellColumns;
-    shape.may_hide = shape.upright && shape.blend == Blend::kNormal && shape.tint >> 24 == 255 &&
-                     (!shape.texture || !shape.texture->opaque_lines.empty()) && shape.right - shape.left >= narrowest;
-    if (shape.may_hide) hiding_.push_back(waiting_.size());
+    if (shape.upright && shape.blend == Blend::kNormal && shape.tint >> 24 == 255 &&
+        (!shape.texture || !shape.texture->opaque_lines.empty()) && shape.right - shape.left >= narrowest) {
+        hiding_.push_back(waiting_.size());
+    }
     waiting_.push_back(std::move(shape));
 }
 

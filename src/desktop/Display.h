@@ -15,6 +15,7 @@ public:
     Display(Kind kind, int width, int height);
 
     DesktopCanvas& GetCanvas() { return canvas_; }
+    Painter& GetPainter() { return *painter_; }
     SDL_Window* Window() const { return window_.get(); }
     void Present() { painter_->Present(); }
 

@@ -46,7 +46,7 @@ std::span<Argb> PixelRow::Begin(int width) {
     return pixels_ = std::span(room_).first(width);
 }
 
-void PixelRow::Spread(const Argb* line, std::span<const Stretch> stretches, int from) {
+void PixelRow::Spread(const Argb* line, std::span<const Stretch> stretches, int from, int until) {
     Argb* const row = room_.data();
     const int first = stretches.front().texel;
     const bool one_to_one =
@@ -58,10 +58,11 @@ void PixelRow::Spread(const Argb* line, std::span<const Stretch> stretches, int 
     // What a store writes too much, the next stretch covers.
     for (int x = 0; const auto [texel, end] : stretches) {
         const Argb color = line[texel];
+        const int stop = std::min(end, until) - from;
         do {
             std::fill_n(row + x, kPixelsAStore, color);
-        } while ((x += kPixelsAStore) < end - from);
-        x = end - from;
+        } while ((x += kPixelsAStore) < stop);
+        x = stop;
     }
 }
 

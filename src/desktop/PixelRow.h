@@ -32,8 +32,8 @@ public:
 
     // Begins a row, for the caller or for Spread to fill.
     std::span<Argb> Begin(int width);
-    // Fills the row with stretches of which the first begins at `from`.
-    void Spread(const Argb* line, std::span<const Stretch> stretches, int from);
+    // Fills the row with the columns [from, until) of the stretches, of which the first takes in `from`.
+    void Spread(const Argb* line, std::span<const Stretch> stretches, int from, int until);
     void Prepare(Argb tint, Blend blend);
     void PutOn(Argb* out) const;
 

@@ -8,6 +8,7 @@
 #include <emmintrin.h>
 #endif
 
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -21,10 +22,63 @@ constexpr double kOne = 1 << kFractionBits;
 // Rows of the output painted together: a band of the widest window fits into a core's own cache.
 constexpr int kBandRows = 32;
 
+// Cells of a band's rows and this many columns are painted only from the last quad that hides all of them.
+constexpr int kCellColumns = 64;
+// Runs of opaque texels shorter than this are not worth looking up: few sprites are enlarged so much.
+constexpr int kShortestOpaqueRun = 4;
+
 struct Texels {
+    // Texels [first, end) of a line where every one is opaque.
+    struct Run {
+        uint16_t first, end;
+    };
+
+    Texels(int width, int height, Painter::Filter filter, std::vector<Argb> argb)
+        : width(width), height(height), filter(filter), argb(std::move(argb)) {
+        FindOpaqueRuns();
+    }
+
+    // Whether the texels from `first` to `last` of the lines from `top` to `bottom` are all opaque.
+    bool Opaque(int64_t top, int64_t bottom, int first, int last) const {
+        if (opaque_lines.empty()) return false;
+        for (int64_t line = top; line <= bottom; ++line) {
+            const auto runs =
+                std::span(opaque_runs).subspan(opaque_lines[line], opaque_lines[line + 1] - opaque_lines[line]);
+            const auto run = std::ranges::partition_point(runs, [first](Run run) { return run.end <= first; });
+            if (run == runs.end() || run->first > first || run->end <= last) return false;
+        }
+        return true;
+    }
+
+    void FindOpaqueRuns() {
+        if (width > UINT16_MAX) return;
+        opaque_lines.reserve(static_cast<size_t>(height) + 1);
+        for (int line = 0; line < height; ++line) {
+            opaque_lines.push_back(static_cast<uint32_t>(opaque_runs.size()));
+            const Argb* texels = &argb[static_cast<size_t>(line) * width];
+            for (int x = 0; x < width;) {
+                if (texels[x] >> 24 != 255) {
+                    ++x;
+                    continue;
+                }
+                const int first = x;
+                while (x < width && texels[x] >> 24 == 255) ++x;
+                if (x - first >= kShortestOpaqueRun) {
+                    opaque_runs.push_back({static_cast<uint16_t>(first), static_cast<uint16_t>(x)});
+                }
+            }
+        }
+        opaque_lines.push_back(static_cast<uint32_t>(opaque_runs.size()));
+        if (opaque_runs.empty()) opaque_lines = std::vector<uint32_t>();
+        opaque_runs.shrink_to_fit();
+    }
+
     int width = 0, height = 0;
     Painter::Filter filter{};
     std::vector<Argb> argb;
+    // Where each line's runs begin in `opaque_runs`, and where the last one's end. None where no run is.
+    std::vector<uint32_t> opaque_lines;
+    std::vector<Run> opaque_runs;
 };
 
 // The texels are shared with the quads that are waiting, which may outlive it.
@@ -37,10 +91,9 @@ struct Gradient {
     double At(int x, int y) const { return (x + 0.5 - origin.x) * per_x + (y + 0.5 - origin.y) * per_y; }
 
     // Where it does not change along a row. Of two quads that meet on a row's centre, the lower one has it.
-    bool HoldsRow(int y) const {
-        const double at = At(0, y);
-        return per_y > 0 ? at >= 0 && at < 1 : at > 0 && at <= 1;
-    }
+    bool HoldsRow(int y) const { return Holds(At(0, y)); }
+    // Where it does not change along a row, at any of its pixels.
+    bool Holds(double at) const { return per_y > 0 ? at >= 0 && at < 1 : at > 0 && at <= 1; }
 
     // Narrows the columns [left, right) of a row to those where the coordinate is within 0 to 1.
     void Narrow(int y, int& left, int& right) const {
@@ -61,12 +114,16 @@ struct Gradient {
 // Walks one axis of a source rectangle along a row of the output, and never leaves it.
 struct Walk {
     Walk(float start, float length, int texture_size, double share, double share_per_pixel)
-        : at(TruncateToLong((start + share * length) * kOne)),
+        : at(At(start, length, share)),
           step(TruncateToInt(share_per_pixel * length * kOne)),
           first(std::clamp(TruncateToInt(start), 0, texture_size - 1)),
           last(std::clamp<int64_t>(TruncateToInt(std::ceil(start + length)) - 1, first, texture_size - 1)) {}
 
     int64_t Texel(int64_t offset = 0) const { return std::clamp((at + offset) >> kFractionBits, first, last); }
+
+    static int64_t At(float start, float length, double share) {
+        return TruncateToLong((start + share * length) * kOne);
+    }
 
     int64_t at, step, first, last;
 };
@@ -156,35 +213,34 @@ SoftwarePainter::SoftwarePainter(Vec2 size, SDL_Window* window) : size_(size), w
 SoftwarePainter::~SoftwarePainter() = default;
 
 std::unique_ptr<Texture> SoftwarePainter::MakeTexture(const Pixels& pixels, Filter filter) {
-    auto texels =
-        std::make_shared<Texels>(pixels.width, pixels.height, filter, std::vector<Argb>(pixels.rgba.size() / 4));
-    for (const uint8_t* rgba = pixels.rgba.data(); Argb & texel : texels->argb) {
+    std::vector<Argb> argb(pixels.rgba.size() / 4);
+    for (const uint8_t* rgba = pixels.rgba.data(); Argb & texel : argb) {
         texel = Pack(rgba[0], rgba[1], rgba[2], rgba[3]);
         rgba += 4;
     }
     auto texture = std::make_unique<SoftwareTexture>();
-    texture->texels = std::move(texels);
+    texture->texels = std::make_shared<const Texels>(pixels.width, pixels.height, filter, std::move(argb));
     return texture;
 }
 
 std::unique_ptr<Texture> SoftwarePainter::LoadTexture(const std::filesystem::path& png, bool grey) {
-    auto texels = std::make_shared<Texels>();
-    texels->filter = Filter::kNearest;
-    const bool read = ReadPngInto(png, PixelOrder::kArgbWords, [&](int width, int height) {
-        texels->width = width;
-        texels->height = height;
-        texels->argb.resize(static_cast<size_t>(width) * height);
-        return static_cast<void*>(texels->argb.data());
+    int width = 0, height = 0;
+    std::vector<Argb> argb;
+    const bool read = ReadPngInto(png, PixelOrder::kArgbWords, [&](int png_width, int png_height) {
+        width = png_width;
+        height = png_height;
+        argb.resize(static_cast<size_t>(width) * height);
+        return static_cast<void*>(argb.data());
     });
-    if (!read || texels->argb.empty()) return nullptr;
+    if (!read || argb.empty()) return nullptr;
     if (grey) {
-        for (Argb& texel : texels->argb) {
+        for (Argb& texel : argb) {
             const Argb y = GreyOf(texel >> 16 & 255, texel >> 8 & 255, texel & 255);
             texel = (texel & 0xff000000) | y << 16 | y << 8 | y;
         }
     }
     auto texture = std::make_unique<SoftwareTexture>();
-    texture->texels = std::move(texels);
+    texture->texels = std::make_shared<const Texels>(width, height, Filter::kNearest, std::move(argb));
     return texture;
 }
 
@@ -196,6 +252,7 @@ void SoftwarePainter::Clear() {
     memory_.resize(direct ? 0 : count);
     output_ = direct ? Row(static_cast<Argb*>(surface_->pixels), count) : Row(memory_);
     waiting_.clear();
+    hiding_.clear();
     stretches_.clear();
     blank_ = true;
 }
@@ -225,12 +282,21 @@ void SoftwarePainter::Put(const Texture* texture, const Quad& quad) {
             shape.stretches.second = stretches_.size();
         }
     }
-    if (shape.top < shape.bottom && shape.left < shape.right) waiting_.push_back(std::move(shape));
+    if (shape.top >= shape.bottom || shape.left >= shape.right) return;
+    // Normal, upright, of opaque colour, with texels of which some are opaque, and at least as wide as the narrowest
+    // cell, the last: it may hide what lies below.
+    const int narrowest = Width() - (Width() - 1) / kCellColumns * kCellColumns;
+    if (shape.upright && shape.blend == Blend::kNormal && shape.tint >> 24 == 255 &&
+        (!shape.texture || !shape.texture->opaque_lines.empty()) && shape.right - shape.left >= narrowest) {
+        hiding_.push_back(waiting_.size());
+    }
+    waiting_.push_back(std::move(shape));
 }
 
 void SoftwarePainter::PaintWaiting() {
     if (waiting_.empty() && !blank_) return;
     band_.resize(static_cast<size_t>(Width()) * kBandRows);
+    cells_hidden_ = 0;
     for (int top = 0; top < Height(); top += kBandRows) {
         const int bottom = std::min(top + kBandRows, Height());
         band_top_ = top;
@@ -240,32 +306,113 @@ void SoftwarePainter::PaintWaiting() {
         } else {
             std::copy_n(&output_[static_cast<size_t>(top) * Width()], pixels, band_.begin());
         }
-        for (const Shape& shape : waiting_) {
+        const bool hidden = cull_ && FindHiding(top, bottom);
+        for (size_t i = 0; i < waiting_.size(); ++i) {
+            const Shape& shape = waiting_[i];
             if (shape.bottom <= top || shape.top >= bottom) continue;
-            shape.upright ? PutUpright(shape, top, bottom) : PutRowByRow(shape, top, bottom);
+            if (hidden) {
+                FindShown(shape, i);
+            } else {
+                shown_.assign(1, {shape.left, shape.right});
+            }
+            // Each stretch of columns on its own, so that nothing hidden is prepared either.
+            for (const auto& [from, to] : shown_) {
+                shape.upright ? PutUpright(shape, top, bottom, from, to) : PutRowByRow(shape, top, bottom, from, to);
+            }
         }
         StreamCopy(std::span(band_).first(pixels), &output_[static_cast<size_t>(top) * Width()]);
     }
     waiting_.clear();
+    hiding_.clear();
     stretches_.clear();
     blank_ = false;
 }
 
+int SoftwarePainter::CellEnd(int cell) const { return std::min((cell + 1) * kCellColumns, Width()); }
+
+// Looks from the last quad down for the first that hides each cell of the band entirely, and tells whether any does.
+bool SoftwarePainter::FindHiding(int top, int bottom) {
+    const int cells = (Width() + kCellColumns - 1) / kCellColumns;
+    hidden_by_.assign(cells, -1);
+    int open = cells;
+    for (auto i = hiding_.rbegin(); i != hiding_.rend() && open > 0; ++i) {
+        const Shape& shape = waiting_[*i];
+        if (shape.top > top || shape.bottom < bottom || !shape.down.HoldsRow(top) || !shape.down.HoldsRow(bottom - 1)) {
+            continue;
+        }
+        const std::span all =
+            std::span(stretches_).subspan(shape.stretches.first, shape.stretches.second - shape.stretches.first);
+        const auto texel_at = [&](int x) {
+            return std::ranges::partition_point(all, [x](PixelRow::Stretch stretch) { return stretch.end <= x; })
+                ->texel;
+        };
+        int64_t first_line = 0, last_line = 0;
+        if (shape.texture) {
+            std::tie(first_line, last_line) =
+                std::minmax({shape.Down(shape.left, top).Texel(), shape.Down(shape.left, bottom - 1).Texel()});
+        }
+        for (int cell = (shape.left + kCellColumns - 1) / kCellColumns; cell < cells && CellEnd(cell) <= shape.right;
+             ++cell) {
+            if (hidden_by_[cell] >= 0) continue;
+            if (shape.texture) {
+                const auto [first, last] =
+                    std::minmax({texel_at(cell * kCellColumns - shape.left), texel_at(CellEnd(cell) - 1 - shape.left)});
+                if (!shape.texture->Opaque(first_line, last_line, first, last)) continue;
+            }
+            hidden_by_[cell] = static_cast<int>(*i);
+            --open;
+        }
+    }
+    cells_hidden_ += cells - open;
+    return open < cells;
+}
+
+// The columns of a quad that no later quad hides, within the band.
+void SoftwarePainter::FindShown(const Shape& shape, size_t index) {
+    shown_.clear();
+    for (int cell = shape.left / kCellColumns; cell * kCellColumns < shape.right; ++cell) {
+        if (hidden_by_[cell] > static_cast<int>(index)) continue;
+        const int from = std::max(cell * kCellColumns, shape.left), to = std::min(CellEnd(cell), shape.right);
+        if (!shown_.empty() && shown_.back().second == from) {
+            shown_.back().second = to;
+        } else {
+            shown_.emplace_back(from, to);
+        }
+    }
+}
+
 // All rows span the same columns, and those that show the same line of the texture are the same.
-void SoftwarePainter::PutUpright(const Shape& shape, int top, int bottom) {
-    int left = shape.left;
+void SoftwarePainter::PutUpright(const Shape& shape, int top, int bottom, int shown_left, int shown_right) {
+    // Columns counted from the shape's left.
+    const int shown_from = shown_left - shape.left, shown_to = shown_right - shape.left;
+    int left = shown_left;
     if (!shape.texture) {
-        std::ranges::fill(row_.Begin(shape.right - left), shape.tint);
+        std::ranges::fill(row_.Begin(shown_to - shown_from), shape.tint);
         row_.Prepare(kOpaqueWhite, shape.blend);
     }
-    const std::span all =
+    // Only the stretches that meet the columns shown.
+    const std::span stretches =
         std::span(stretches_).subspan(shape.stretches.first, shape.stretches.second - shape.stretches.first);
+    const auto all_begin =
+        std::ranges::partition_point(stretches, [&](PixelRow::Stretch stretch) { return stretch.end <= shown_from; });
+    const auto all_end =
+        std::ranges::partition_point(stretches, [&](PixelRow::Stretch stretch) { return stretch.end < shown_to; });
+    const std::span all(all_begin, shape.texture ? all_end + 1 : all_end);
 
     int64_t line_in_row = -1;
     bool clear = false;  // the whole line
+    // Its ends are found once; only where it is changes from row to row.
+    std::optional<Walk> down;
+    if (shape.texture) down.emplace(shape.Down(shape.left, std::max(top, shape.top)));
     for (int y = std::max(top, shape.top); y < std::min(bottom, shape.bottom); ++y) {
-        if (!shape.down.HoldsRow(y)) continue;
-        const int64_t line = shape.texture ? shape.Down(shape.left, y).Texel() : -1;
+        // Along the row it does not change, so that it is the same at the shape's left as at the window's.
+        const double share = shape.down.At(shape.left, y);
+        if (!shape.down.Holds(share)) continue;
+        int64_t line = -1;
+        if (down) {
+            down->at = Walk::At(shape.source.y, shape.source.h, share);
+            line = down->Texel();
+        }
         if (std::exchange(line_in_row, line) != line) {
             const Texels& texture = *shape.texture;
             const Argb* texels = &texture.argb[line * texture.width];
@@ -277,10 +424,11 @@ void SoftwarePainter::PutUpright(const Shape& shape, int top, int bottom) {
                 std::find_if(std::make_reverse_iterator(all.end()), std::make_reverse_iterator(first), shows).base();
             clear = first == end;
             if (!clear) {
-                const int from = first == all.begin() ? 0 : first[-1].end;
+                const int from = first == all.begin() ? shown_from : first[-1].end;
+                const int until = std::min(end[-1].end, shown_to);
                 left = shape.left + from;
-                row_.Begin(end[-1].end - from);
-                row_.Spread(texels, std::span(first, end), from);
+                row_.Begin(until - from);
+                row_.Spread(texels, std::span(first, end), from, until);
                 row_.Prepare(shape.tint, shape.blend);
             }
             // The next line is wanted a few rows on: have it on its way from memory.
@@ -293,21 +441,26 @@ void SoftwarePainter::PutUpright(const Shape& shape, int top, int bottom) {
     }
 }
 
-void SoftwarePainter::PutRowByRow(const Shape& shape, int top, int bottom) {
+void SoftwarePainter::PutRowByRow(const Shape& shape, int top, int bottom, int shown_left, int shown_right) {
     const auto sample = shape.IsFiltered() ? SampleLinear : SampleNearest;
     for (int y = std::max(top, shape.top); y < std::min(bottom, shape.bottom); ++y) {
         int left = shape.left, right = shape.right;
         shape.across.Narrow(y, left, right);
         shape.down.Narrow(y, left, right);
-        if (left >= right) continue;
-        const Row row = row_.Begin(right - left);
+        const int from = std::max(left, shown_left), to = std::min(right, shown_right);
+        if (from >= to) continue;
+        const Row row = row_.Begin(to - from);
         if (shape.texture) {
-            sample(*shape.texture, shape.Across(left, y), shape.Down(left, y), row);
+            // Walked from the row's first column, as if all of it were painted, so that every texel is the same.
+            Walk across = shape.Across(left, y), down = shape.Down(left, y);
+            across.at += int64_t{from - left} * across.step;
+            down.at += int64_t{from - left} * down.step;
+            sample(*shape.texture, across, down, row);
         } else {
             std::ranges::fill(row, kOpaqueWhite);
         }
         row_.Prepare(shape.tint, shape.blend);
-        row_.PutOn(OutputAt(left, y));
+        row_.PutOn(OutputAt(from, y));
     }
 }
 

@@ -27,6 +27,11 @@ public:
     Pixels Read() override;
     void Present() override;
 
+    // Whether what a later opaque quad hides is left out. It changes no pixel; only the tests turn it off.
+    void Cull(bool cull) { cull_ = cull; }
+    // The cells of bands that the last frame painted found hidden.
+    int CellsHidden() const { return cells_hidden_; }
+
 private:
     int Width() const { return static_cast<int>(size_.x); }
     int Height() const { return static_cast<int>(size_.y); }
@@ -36,8 +41,12 @@ private:
     // Within the band being painted.
     Argb* OutputAt(int x, int y) { return &band_[static_cast<size_t>(y - band_top_) * Width() + x]; }
     void PaintWaiting();
-    void PutUpright(const Shape& shape, int top, int bottom);
-    void PutRowByRow(const Shape& shape, int top, int bottom);
+    int CellEnd(int cell) const;
+    bool FindHiding(int top, int bottom);
+    void FindShown(const Shape& shape, size_t index);
+    // Within the columns [shown_left, shown_right).
+    void PutUpright(const Shape& shape, int top, int bottom, int shown_left, int shown_right);
+    void PutRowByRow(const Shape& shape, int top, int bottom, int shown_left, int shown_right);
 
     Vec2 size_;
     SDL_Window* window_;
@@ -47,8 +56,13 @@ private:
     std::vector<Argb> memory_;
     bool blank_ = false;  // cleared, but not yet painted over
     std::vector<Shape> waiting_;
+    std::vector<size_t> hiding_;                // the waiting quads that may hide others
     std::vector<PixelRow::Stretch> stretches_;  // of the waiting quads, one after the other
     std::vector<Argb> band_;
     int band_top_ = 0;
+    bool cull_ = true;
+    int cells_hidden_ = 0;
+    std::vector<int> hidden_by_;              // in each cell of the band, the last waiting quad to hide it, or -1
+    std::vector<std::pair<int, int>> shown_;  // the columns of the quad being put that no later one hides
     PixelRow row_;
 };

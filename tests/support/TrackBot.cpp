@@ -42,6 +42,20 @@ void TrackBot::Act() {
     game_.Wait(rest_seconds_);
 }
 
+void TrackBot::Step() {
+    if (held_) {
+        game_.KeyUp(*std::exchange(held_, std::nullopt));
+        resting_frames_ = RoundToInt(rest_seconds_ * 60);
+        return;
+    }
+    held_ = resting_frames_-- > 0 ? std::nullopt : RightKey();
+    if (held_) {
+        game_.KeyDown(*held_);
+    } else {
+        game_.Frames(1);
+    }
+}
+
 bool TrackBot::PlayUntil(int hits) {
     while (game_.Track().hits < hits && game_.Track().running) Act();
     return game_.Track().hits >= hits;

@@ -14,10 +14,14 @@ public:
     std::optional<Key> RightKey() const;
     // One right press, or one frame of waiting.
     void Act();
+    // One frame of the same: a press goes down in one frame and comes up in the next.
+    void Step();
     // Stops early, answering false, when the play does.
     bool PlayUntil(int hits);
 
 private:
     Driver& game_;
     double rest_seconds_;
+    std::optional<Key> held_;
+    int resting_frames_ = 0;
 };

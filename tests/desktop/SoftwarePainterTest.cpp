@@ -82,7 +82,7 @@ protected:
         const Pixels culled = Paint(layers, true, unpainted);
         size_t differ = 0, first = 0;
         for (size_t i = 0; i < all.rgba.size(); i += 4) {
-            if (std::equal(&all.rgba[i], &all.rgba[i + 4], &culled.rgba[i])) continue;
+            if (std::equal(all.rgba.data() + i, all.rgba.data() + i + 4, culled.rgba.data() + i)) continue;
             if (differ++ == 0) first = i / 4;
         }
         EXPECT_EQ(differ, 0u) << "the first at " << first % kWidth << ", " << first / kWidth;

@@ -36,7 +36,7 @@ int ExpectSameBothWays(Game& game) {
     EXPECT_EQ(culled.rgba.size(), all.rgba.size());
     size_t differ = 0;
     for (size_t i = 0; i + 4 <= std::min(culled.rgba.size(), all.rgba.size()); i += 4) {
-        differ += !std::equal(&culled.rgba[i], &culled.rgba[i + 4], &all.rgba[i]);
+        differ += !std::equal(culled.rgba.data() + i, culled.rgba.data() + i + 4, all.rgba.data() + i);
     }
     EXPECT_EQ(differ, 0u) << "in frame " << Time::FrameCount();
     return hidden;

@@ -11,6 +11,7 @@
 
 #include "desktop/SqliteLog.h"
 #include "platform/Http.h"
+#include "wire/DamagedFile.h"
 
 namespace fs = std::filesystem;
 
@@ -95,15 +96,6 @@ std::optional<std::string> Contents(const fs::path& file) {
     return (std::ostringstream() << stream.rdbuf()).str();
 }
 
-fs::path AsideName(const fs::path& file) {
-    fs::path aside;
-    int number = 0;
-    do {
-        aside = fmt::format("{}.damaged-{}", file.string(), ++number);
-    } while (fs::exists(aside));
-    return aside;
-}
-
 }  // namespace
 
 void SqliteStore::Close::operator()(sqlite3* database) const { sqlite3_close(database); }
@@ -121,7 +113,7 @@ PrefValues SqliteStore::ReadAll() {
     if (read_only || status != SQLITE_OK) database_.reset();
 
     if (MeansDamage(status)) {
-        set_aside_as_ = AsideName(file_);
+        set_aside_as_ = wire::DamagedFileName(file_);
         damaged_ = true;
         SetAside();
         return {};

@@ -5,6 +5,8 @@
 
 #include <cctype>
 
+#include "wire/DamagedFile.h"
+
 namespace server {
 namespace {
 
@@ -83,15 +85,6 @@ void Backup(sqlite3* from, sqlite3* to) {
     const int finish = sqlite3_backup_finish(backup);
     // The finish is content with a step that stopped short, busy or locked: only a step to the end made a copy.
     Check(to, step == SQLITE_DONE ? finish : step == SQLITE_OK ? SQLITE_ERROR : step);
-}
-
-fs::path AsideName(const fs::path& file) {
-    fs::path aside;
-    int number = 0;
-    do {
-        aside = fmt::format("{}.damaged-{}", file.string(), ++number);
-    } while (fs::exists(aside));
-    return aside;
 }
 
 void CheckSound(sqlite3* connection) {
@@ -224,7 +217,7 @@ void Database::OpenFile() {
 }
 
 void Database::SetAside(const DamageError& damage) {
-    if (!set_aside_as_) set_aside_as_ = AsideName(file_);
+    if (!set_aside_as_) set_aside_as_ = wire::DamagedFileName(file_);
     const fs::path aside = *set_aside_as_;
     // The log goes with the file, lest a fresh file take up its pages.
     for (const char* part : {"", "-wal"}) {
@@ -250,7 +243,7 @@ void Database::WaitInMemory(const DiskError& refusal) {
     } catch (const DamageError&) {
         memory = InMemory();
         damaged_in_place_ = true;
-        if (!set_aside_as_) set_aside_as_ = AsideName(file_);
+        if (!set_aside_as_) set_aside_as_ = wire::DamagedFileName(file_);
     }
     connection_ = std::move(memory);
     waiting_ = true;

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <unistd.h>
 
+#include "support/SignedRequest.h"
 #include "wire/Encoding.h"
 
 namespace server {
@@ -35,14 +36,7 @@ nlohmann::json Server::Ask(const Player& player, const std::string& action, cons
 }
 
 wire::RequestObject Server::Signed(const Player& player, const std::string& action, const Keys& keys) const {
-    wire::RequestObject request;
-    request.Add("cv", "1.0.0");
-    if (!player.session_key.empty()) request.Add("lk", player.session_key);
-    request.Add("uid", player.uid);
-    request.Add("action", action);
-    for (const auto& [key, value] : keys) request.Add(key, value);
-    request.Add("chk", request.Checksum(options_.salt + request.Text("cv")));
-    return request;
+    return SignedRequest(player.uid, player.session_key, action, keys, options_.salt);
 }
 
 std::string Server::Seal(const std::string& json) const {

@@ -4,19 +4,13 @@
 
 #include <random>
 
+#include "support/SignedRequest.h"
 #include "wire/Cipher.h"
 #include "wire/Encoding.h"
 #include "wire/Envelope.h"
 
 wire::RequestObject GameSpeech::Signed(const Account& account, const std::string& action, const Keys& keys) const {
-    wire::RequestObject request;
-    request.Add("cv", "1.0.0");
-    if (!account.session_key.empty()) request.Add("lk", account.session_key);
-    request.Add("uid", account.uid);
-    request.Add("action", action);
-    for (const auto& [key, value] : keys) request.Add(key, value);
-    request.Add(wire::RequestObject::kChecksumKey, request.Checksum(options_.salt + request.Text("cv")));
-    return request;
+    return SignedRequest(account.uid, account.session_key, action, keys, options_.salt);
 }
 
 std::string GameSpeech::Sealed(std::string_view json, const wire::KeyPair& envelope) const {

@@ -20,7 +20,10 @@ uint32_t ColorAt(const Pixels& pixels, Vec2 at) {
 
 std::unique_ptr<VirtualDisplay> DisplayWithOpenGl() {
 #ifdef __SANITIZE_ADDRESS__
-    __lsan_disable();  // The OpenGL driver is unloaded with memory still in its hands.
+    // The OpenGL driver is unloaded with memory still in its hands, and its threads may still be going when the
+    // process ends, which has crashed the leak check's own tracer. So the leak check runs now, before the driver
+    // is loaded, and not again at the end.
+    __lsan_do_leak_check();
 #endif
     setenv("SDL_RENDER_DRIVER", "opengl", 1);
     return std::make_unique<VirtualDisplay>();

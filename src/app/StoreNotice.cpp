@@ -1,7 +1,11 @@
 #include "app/StoreNotice.h"
 
-#include <cstdio>
+#include <fmt/format.h>
 
+#include <cstdio>
+#include <utility>
+
+#include "game/texts/TD.h"
 #include "platform/Prefs.h"
 #include "platform/Time.h"
 #include "standins/SystemScreen.h"
@@ -9,31 +13,53 @@
 namespace {
 
 constexpr double kStartNoticeSeconds = 12;
-constexpr char kCannotSave[] = "Cannot save: the disk is full or read-only. The game keeps trying.";
+constexpr Vec2 kStripSize{kScreenSize.x, 14};
 
 }  // namespace
 
-void StoreNotice::Build(std::string at_start, const server::HttpServer* own_server) {
+void StoreNotice::Build(std::vector<std::string> set_aside, const server::HttpServer* own_server) {
     auto& notice = SystemLayer("store-notice").Add<StoreNotice>();
-    notice.at_start_ = std::move(at_start);
+    notice.set_aside_ = std::move(set_aside);
     notice.own_server_ = own_server;
-    notice.strip_ = Group(notice, "strip", {.at = {0, 83}, .order = kOrderSystem + 1, .hidden = true});
-    Image(*notice.strip_, "band", {.size = {kScreenSize.x, 14}, .color = Color::Hex(0xb02838, 0.92f)});
-    notice.label_ = Label(*notice.strip_, "store-notice", {.size = kSmall, .box = {310, 0}});
+    notice.strip_ = Group(notice, "strip",
+                          {.at = {0, (kScreenSize.y - kStripSize.y) / 2}, .order = kOrderSystem + 1, .hidden = true});
+    Image(*notice.strip_, "band", {.size = kStripSize, .color = Color::Hex(0xb02838, 0.92f)});
+    // Two lines at most, which shrink until they fit the band.
+    notice.label_ = Label(*notice.strip_, "store-notice", {.size = kSmall, .box = {310, kStripSize.y}});
+    notice.label_->source = [&notice] { return notice.Told(notice.shown_); };
 }
 
 void StoreNotice::OnFrame() {
-    const std::string message = Message();
-    if (message == label_->Text()) return;
-    label_->SetText(message);
-    strip_->SetActive(!message.empty());
-    if (!message.empty()) std::fprintf(stderr, "brakko: %s\n", message.c_str());
+    const Trouble trouble = Current();
+    if (std::exchange(shown_, trouble) == trouble) return;
+    strip_->SetActive(trouble != Trouble::kNone);
+    if (trouble != Trouble::kNone) std::fprintf(stderr, "brakko: %s\n", Logged(trouble).c_str());
 }
 
 // A damaged file goes with a disk that refuses as often as not, and the player is to hear of both: the damage first,
 // since only its notice is for a while.
-std::string StoreNotice::Message() const {
-    if (!at_start_.empty() && Time::UnscaledNow() < kStartNoticeSeconds) return at_start_;
+StoreNotice::Trouble StoreNotice::Current() const {
+    if (!set_aside_.empty() && Time::UnscaledNow() < kStartNoticeSeconds) return Trouble::kDamaged;
     const bool server_waits = own_server_ && own_server_->game_server().database().IsWaiting();
-    return Prefs::IsFailing() || server_waits ? kCannotSave : "";
+    return Prefs::IsFailing() || server_waits ? Trouble::kCannotSave : Trouble::kNone;
+}
+
+// The text ends with its own colon, and the names follow it without a word between them.
+std::string StoreNotice::Told(Trouble trouble) const {
+    const TD& texts = *TD::Ins();
+    switch (trouble) {
+        case Trouble::kNone: return "";
+        case Trouble::kDamaged:
+            return texts.STORE_NOTICE_DAMAGED_KEPT_AS + fmt::format("{}", fmt::join(set_aside_, ", "));
+        case Trouble::kCannotSave: return texts.STORE_NOTICE_CANNOT_SAVE;
+    }
+    return "";
+}
+
+// The log is read by whoever looks after the machine, in one language whatever the player chose.
+std::string StoreNotice::Logged(Trouble trouble) const {
+    if (trouble == Trouble::kDamaged) {
+        return fmt::format("The saved game was damaged. It is kept as {}.", fmt::join(set_aside_, " and "));
+    }
+    return trouble == Trouble::kCannotSave ? "Cannot save: the disk is full or read-only. The game keeps trying." : "";
 }

@@ -1,24 +1,32 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/Widgets.h"
 #include "server/HttpServer.h"
 
-// A strip across the top that tells the player of trouble with the saved game. It takes no touches.
+// A strip across the top that tells the player of trouble with the saved game, in the language chosen, which it
+// follows while it shows. It takes no touches.
 class StoreNotice : public Component {
 public:
-    // `at_start` shows for a while, unless it is empty. The game's own server, if any, saves the records it keeps.
-    static void Build(std::string at_start, const server::HttpServer* own_server);
+    // The files that a damaged saved game was set aside as are named for a while, unless there are none. The game's
+    // own server, if any, saves the records it keeps.
+    static void Build(std::vector<std::string> set_aside, const server::HttpServer* own_server);
 
 protected:
     void OnFrame() override;
 
 private:
-    std::string Message() const;
+    enum class Trouble { kNone, kDamaged, kCannotSave };
 
-    std::string at_start_;
+    Trouble Current() const;
+    std::string Told(Trouble trouble) const;
+    std::string Logged(Trouble trouble) const;
+
+    std::vector<std::string> set_aside_;
     const server::HttpServer* own_server_ = nullptr;
+    Trouble shown_ = Trouble::kNone;
     Handle<Node> strip_;
     Handle<LabelWidget> label_;
 };

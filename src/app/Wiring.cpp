@@ -1,7 +1,5 @@
 #include "app/Wiring.h"
 
-#include <fmt/format.h>
-
 #include <cstdio>
 
 #include "app/ServerSetup.h"
@@ -39,14 +37,14 @@ Options Configure(Options options) {
 }
 
 // The server's records are part of the saved game too, for the player.
-std::string DamageReport(const SqliteStore& store, const server::HttpServer* own_server) {
+std::vector<std::string> SetAsideFiles(const SqliteStore& store, const server::HttpServer* own_server) {
     std::vector<std::string> kept;
     const auto keep = [&kept](const std::optional<std::filesystem::path>& aside) {
         if (aside) kept.push_back(aside->filename().string());
     };
     keep(store.SetAsideAs());
     if (own_server) keep(own_server->game_server().database().SetAsideAs());
-    return kept.empty() ? "" : fmt::format("The saved game was damaged. It is kept as {}.", fmt::join(kept, " and "));
+    return kept;
 }
 
 }  // namespace
@@ -71,7 +69,7 @@ Wiring::~Wiring() {
 
 void Wiring::Boot() {
     BuildScene();
-    StoreNotice::Build(DamageReport(store, own_server.get()), own_server.get());
+    StoreNotice::Build(SetAsideFiles(store, own_server.get()), own_server.get());
 }
 
 void Wiring::Frame(float seconds) {

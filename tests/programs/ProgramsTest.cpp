@@ -5,14 +5,18 @@
 
 #include <csignal>
 #include <fstream>
+#include <sstream>
 
 #include "drive/TempFolder.h"
+#include "game/texts/TD.h"
 #include "platform/Config.h"
+#include "platform/Json.h"
 #include "support/Process.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 // Before a program: no file of it can take another byte, as on a full disk that root cannot get past either.
@@ -39,6 +43,30 @@ protected:
         const ShellResult result = Shell(before + "brakko-drive " + options + " <script");
         EXPECT_EQ(result.status, 0) << result.output;
         return result.output;
+    }
+
+    // What the notice of the saved game showed at each `screen` of the driver: its text, marked when it does not fit,
+    // or nothing when it was not in view.
+    static std::vector<std::string> Notices(const std::string& answers) {
+        std::vector<std::string> seen;
+        std::istringstream lines(answers);
+        for (std::string line; std::getline(lines, line);) {
+            const std::optional<Json> answer = Json::Parse(line);
+            if (!answer || !answer->Has("labels")) continue;
+            std::string& notice = seen.emplace_back();
+            for (const Json& label : (*answer)["labels"]) {
+                if (label["name"].AsText() != "store-notice") continue;
+                notice = label["text"].AsText() + (label["clipped"].AsBool() ? " (clipped)" : "");
+            }
+        }
+        return seen;
+    }
+
+    // The texts that the programs show in that language.
+    static const TD& TextsIn(TD::LANGUAGE_TYPE language) {
+        Config::LoadDefaults(BRAKKO_SOURCE_DIR "/config/default.toml");
+        TD::Ins()->ResetLanguage(language, true);
+        return *TD::Ins();
     }
 
     TempFolder folder_;
@@ -74,6 +102,9 @@ TEST_F(Programs, NameWhatIsWrongInOneLine) {
 }
 
 TEST_F(Programs, DamagedStoresAreReportedAndKept) {
+    // In the language of the device, which the damaged store can no longer override.
+    const TD& korean = TextsIn(TD::KOR);
+    const std::string damaged = korean.STORE_NOTICE_DAMAGED_KEPT_AS + "preferences.db.damaged-1, server.db.damaged-1";
     // On a full disk the fresh files cannot be written either: the player hears of the damage, then of that.
     for (const char* before : {"", kFullDisk}) {
         SCOPED_TRACE(before);
@@ -82,15 +113,12 @@ TEST_F(Programs, DamagedStoresAreReportedAndKept) {
         for (const char* store : {"preferences.db", "server.db"}) {
             std::ofstream(fs::path("data") / store) << "scribbled over";
         }
-        const std::string answers = Drive("--data data", "screen\nwait 12\nscreen\n", before);
-        EXPECT_THAT(answers, testing::ContainsRegex(R"("text":"The saved game was damaged. It is kept as )"
-                                                    R"(preferences.db.damaged-1 and server.db.damaged-1.",)"
-                                                    R"("rect":\[[0-9,]+\],"clipped":false)"));
+        const std::string answers = Drive("--data data --locale ko_KR", "screen\nwait 12\nscreen\n", before);
+        EXPECT_THAT(Notices(answers), ElementsAre(damaged, *before ? korean.STORE_NOTICE_CANNOT_SAVE : "")) << answers;
         EXPECT_EQ(Shell("cat data/preferences.db.damaged-1 data/server.db.damaged-1").output,
                   "scribbled overscribbled over");
-        EXPECT_EQ(answers.find(R"("text":"Cannot save)") != std::string::npos, *before != '\0') << answers;
     }
-    EXPECT_THAT(Drive("--data data", "screen\n"), testing::Not(HasSubstr("damaged")));
+    EXPECT_THAT(Notices(Drive("--data data", "screen\n")), ElementsAre(""));
 }
 
 TEST_F(Programs, StoresThatCannotBeWrittenAreReportedAndTheGameGoesOn) {
@@ -99,11 +127,12 @@ TEST_F(Programs, StoresThatCannotBeWrittenAreReportedAndTheGameGoesOn) {
     fs::create_directories("link");
     fs::create_symlink("disk/server.db", "link/server.db");
     Drive("--data full", "wait 2\ntap title.start\nwait 3\n");
+    const std::string& cannot_save = TextsIn(TD::ENG).STORE_NOTICE_CANNOT_SAVE;
     const std::pair<const char*, const char*> kRefusals[] = {{"link", ""}, {"full", kFullDisk}};
     for (const auto& [data, before] : kRefusals) {
         const std::string answers =
             Drive(std::string("--data ") + data, "wait 2\nscreen\ntap title.start\nwait 3\nscreen\n", before);
-        EXPECT_THAT(answers, HasSubstr(R"("text":"Cannot save)")) << data;
+        EXPECT_THAT(Notices(answers), testing::Contains(cannot_save)) << data;
         EXPECT_THAT(answers, HasSubstr("newbie.step-1")) << data << ": the server signed the player in";
     }
 }

@@ -1,5 +1,7 @@
 // Every screen in every language, reached by a switch in the running game.
 
+#include <fstream>
+
 #include "game/champs/Tier.h"
 #include "game/champs/UI_MenuChamps.h"
 #include "game/collection/Overlay.h"
@@ -22,6 +24,7 @@
 #include "game/ui/UI_Move_To_Target.h"
 #include "game/ui/UI_PlayEndBoard.h"
 #include "platform/Widgets.h"
+#include "support/BadDisk.h"
 #include "support/Game.h"
 #include "support/Proofreading.h"
 
@@ -62,6 +65,24 @@ TEST(EveryLanguage, Title) {
             Proofread(*Ui().Login_Title_Scene);
         });
     }
+}
+
+TEST(EveryLanguage, TheNoticesOfTheSavedGame) {
+    // Damaged stores on a disk that takes no more bytes: the damage is told for a while, and then the refusal. The
+    // languages are switched on the main menu, as the settings do.
+    const TempFolder data;
+    for (const char* store : {"preferences.db", "server.db"}) std::ofstream(data.Path() / store) << "scribbled over";
+    const FullDisk full;
+    Game game = AtMainMenu({.driver = {.data = data.Path()}});
+    const auto expect_notice = [&](const std::string& text) {
+        game.Frames(1);
+        EXPECT_EQ(game.TextOf("store-notice"), text);
+        Proofread(game);
+    };
+    InEveryLanguage(
+        [&] { expect_notice(Texts().STORE_NOTICE_DAMAGED_KEPT_AS + "preferences.db.damaged-1, server.db.damaged-1"); });
+    game.Wait(12);
+    InEveryLanguage([&] { expect_notice(Texts().STORE_NOTICE_CANNOT_SAVE); });
 }
 
 TEST_P(EveryLanguageOfEdition, MenusAndSettings) {

@@ -73,6 +73,9 @@ VirtualDisplay::VirtualDisplay() {
     setenv("DISPLAY", name.c_str(), 1);
     unsetenv("WAYLAND_DISPLAY");
     setenv("SDL_RENDER_DRIVER", "software", /*replace=*/0);
+    // With no session bus named, opening the video forks a launcher for one, and under AddressSanitizer that child
+    // can wait for ever on a lock of the allocator that it was forked holding. A bus that refuses at once is enough.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null", /*replace=*/0);
 }
 
 VirtualDisplay::~VirtualDisplay() {

@@ -33,7 +33,7 @@ void StoreNotice::OnFrame() {
     const Trouble trouble = Current();
     if (std::exchange(shown_, trouble) == trouble) return;
     strip_->SetActive(trouble != Trouble::kNone);
-    if (trouble != Trouble::kNone) std::fprintf(stderr, "brakko: %s\n", Logged(trouble).c_str());
+    if (trouble != Trouble::kNone) std::fprintf(stderr, "brakko: %s\n", Told(trouble).c_str());
 }
 
 // A damaged file goes with a disk that refuses as often as not, and the player is to hear of both: the damage first,
@@ -54,12 +54,4 @@ std::string StoreNotice::Told(Trouble trouble) const {
         case Trouble::kCannotSave: return texts.STORE_NOTICE_CANNOT_SAVE;
     }
     return "";
-}
-
-// The log is read by whoever looks after the machine, in one language whatever the player chose.
-std::string StoreNotice::Logged(Trouble trouble) const {
-    if (trouble == Trouble::kDamaged) {
-        return fmt::format("The saved game was damaged. It is kept as {}.", fmt::join(set_aside_, " and "));
-    }
-    return trouble == Trouble::kCannotSave ? "Cannot save: the disk is full or read-only. The game keeps trying." : "";
 }

@@ -7,7 +7,7 @@
 #include "server/HttpServer.h"
 
 // A strip across the top that tells the player of trouble with the saved game, in the language chosen, which it
-// follows while it shows. It takes no touches.
+// follows while it shows; standard error hears the same words when the trouble begins. It takes no touches.
 class StoreNotice : public Component {
 public:
     // The files that a damaged saved game was set aside as are named for a while, unless there are none. The game's
@@ -22,7 +22,6 @@ private:
 
     Trouble Current() const;
     std::string Told(Trouble trouble) const;
-    std::string Logged(Trouble trouble) const;
 
     std::vector<std::string> set_aside_;
     const server::HttpServer* own_server_ = nullptr;

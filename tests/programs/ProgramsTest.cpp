@@ -63,10 +63,10 @@ protected:
     }
 
     // The texts that the programs show in that language.
-    static const TD& TextsIn(TD::LANGUAGE_TYPE language) {
+    static std::string TextIn(TD::LANGUAGE_TYPE language, const std::string TD::*key) {
         Config::LoadDefaults(BRAKKO_SOURCE_DIR "/config/default.toml");
         TD::Ins()->ResetLanguage(language, true);
-        return *TD::Ins();
+        return TD::Ins()->*key;
     }
 
     TempFolder folder_;
@@ -103,8 +103,9 @@ TEST_F(Programs, NameWhatIsWrongInOneLine) {
 
 TEST_F(Programs, DamagedStoresAreReportedAndKept) {
     // In the language of the device, which the damaged store can no longer override.
-    const TD& korean = TextsIn(TD::KOR);
-    const std::string damaged = korean.STORE_NOTICE_DAMAGED_KEPT_AS + "preferences.db.damaged-1, server.db.damaged-1";
+    const std::string damaged =
+        TextIn(TD::KOR, &TD::STORE_NOTICE_DAMAGED_KEPT_AS) + "preferences.db.damaged-1, server.db.damaged-1";
+    const std::string cannot_save = TextIn(TD::KOR, &TD::STORE_NOTICE_CANNOT_SAVE);
     // On a full disk the fresh files cannot be written either: the player hears of the damage, then of that.
     for (const char* before : {"", kFullDisk}) {
         SCOPED_TRACE(before);
@@ -114,7 +115,7 @@ TEST_F(Programs, DamagedStoresAreReportedAndKept) {
             std::ofstream(fs::path("data") / store) << "scribbled over";
         }
         const std::string answers = Drive("--data data --locale ko_KR", "screen\nwait 12\nscreen\n", before);
-        EXPECT_THAT(Notices(answers), ElementsAre(damaged, *before ? korean.STORE_NOTICE_CANNOT_SAVE : "")) << answers;
+        EXPECT_THAT(Notices(answers), ElementsAre(damaged, *before ? cannot_save : "")) << answers;
         EXPECT_EQ(Shell("cat data/preferences.db.damaged-1 data/server.db.damaged-1").output,
                   "scribbled overscribbled over");
     }
@@ -127,7 +128,7 @@ TEST_F(Programs, StoresThatCannotBeWrittenAreReportedAndTheGameGoesOn) {
     fs::create_directories("link");
     fs::create_symlink("disk/server.db", "link/server.db");
     Drive("--data full", "wait 2\ntap title.start\nwait 3\n");
-    const std::string& cannot_save = TextsIn(TD::ENG).STORE_NOTICE_CANNOT_SAVE;
+    const std::string cannot_save = TextIn(TD::ENG, &TD::STORE_NOTICE_CANNOT_SAVE);
     const std::pair<const char*, const char*> kRefusals[] = {{"link", ""}, {"full", kFullDisk}};
     for (const auto& [data, before] : kRefusals) {
         const std::string answers =

@@ -13,9 +13,15 @@
 
 namespace {
 
+// With no session bus named, opening the video forks a launcher for one, even where no display answers, and under
+// AddressSanitizer that child can wait for ever on a lock of the allocator that it was forked holding. A bus that
+// refuses at once is enough, for the programs that a test starts and for the windows of its own.
+constexpr char kRefusingBus[] = "unix:path=/dev/null";
+
 std::string WithPrograms(const std::string& command) {
     const auto programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    return "export PATH='" + programs.string() + "':\"$PATH\" SDL_AUDIODRIVER=dummy; " + command;
+    return "export PATH='" + programs.string() + "':\"$PATH\" SDL_AUDIODRIVER=dummy " +
+           "DBUS_SESSION_BUS_ADDRESS=\"${DBUS_SESSION_BUS_ADDRESS:-" + kRefusingBus + "}\"; " + command;
 }
 
 void Become(const std::string& command) {
@@ -73,9 +79,7 @@ VirtualDisplay::VirtualDisplay() {
     setenv("DISPLAY", name.c_str(), 1);
     unsetenv("WAYLAND_DISPLAY");
     setenv("SDL_RENDER_DRIVER", "software", /*replace=*/0);
-    // With no session bus named, opening the video forks a launcher for one, and under AddressSanitizer that child
-    // can wait for ever on a lock of the allocator that it was forked holding. A bus that refuses at once is enough.
-    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null", /*replace=*/0);
+    setenv("DBUS_SESSION_BUS_ADDRESS", kRefusingBus, /*replace=*/0);
 }
 
 VirtualDisplay::~VirtualDisplay() {

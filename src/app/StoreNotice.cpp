@@ -24,9 +24,9 @@ void StoreNotice::Build(std::vector<std::string> set_aside, const server::HttpSe
     notice.strip_ = Group(notice, "strip",
                           {.at = {0, (kScreenSize.y - kStripSize.y) / 2}, .order = kOrderSystem + 1, .hidden = true});
     Image(*notice.strip_, "band", {.size = kStripSize, .color = Color::Hex(0xb02838, 0.92f)});
-    // Two lines at most, which shrink until they fit the band.
-    notice.label_ = Label(*notice.strip_, "store-notice", {.size = kSmall, .box = {310, kStripSize.y}});
-    notice.label_->source = [&notice] { return notice.Told(notice.shown_); };
+    // With a height to its box, a long text wraps, and shrinks until it fits the band.
+    Label(*notice.strip_, "store-notice",
+          {.size = kSmall, .box = {310, kStripSize.y}, .source = [&notice] { return notice.Told(notice.shown_); }});
 }
 
 void StoreNotice::OnFrame() {
@@ -50,7 +50,7 @@ std::string StoreNotice::Told(Trouble trouble) const {
     switch (trouble) {
         case Trouble::kNone: return "";
         case Trouble::kDamaged:
-            return texts.STORE_NOTICE_DAMAGED_KEPT_AS + fmt::format("{}", fmt::join(set_aside_, ", "));
+            return fmt::format("{}{}", texts.STORE_NOTICE_DAMAGED_KEPT_AS, fmt::join(set_aside_, ", "));
         case Trouble::kCannotSave: return texts.STORE_NOTICE_CANNOT_SAVE;
     }
     return "";

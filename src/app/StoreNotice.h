@@ -27,5 +27,4 @@ private:
     const server::HttpServer* own_server_ = nullptr;
     Trouble shown_ = Trouble::kNone;
     Handle<Node> strip_;
-    Handle<LabelWidget> label_;
 };

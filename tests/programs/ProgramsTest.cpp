@@ -188,6 +188,11 @@ TEST_F(Programs, TheMenuEntriesAndTheMetadataPassTheDesktopsValidators) {
 // `cpack -G DEB` packs what the build made, with the dependencies that the programs' libraries need. Unpacked into a
 // bare folder, without the system's package manager, its game finds its data and opens its window.
 TEST_F(Programs, TheDebianPackageUnpackedAnywhereOpensTheGame) {
+#ifdef __SANITIZE_ADDRESS__
+    // dpkg-shlibdeps takes half a minute over the sanitizers' symbols, and no player gets such a package. The game that
+    // it would start is tested under the sanitizers as installed.
+    GTEST_SKIP() << "packages are made of players' builds";
+#endif
     const ShellResult packed = Shell("cpack -G DEB --config '" BRAKKO_BINARY_DIR "/CPackConfig.cmake' -B package");
     ASSERT_EQ(packed.status, 0) << packed.output;
     const std::string package = Shell("echo -n package/brakko_*.deb").output;

@@ -48,6 +48,7 @@ endif()
 
 set(BRAKKO_ASSETS_DIR ${PROJECT_BINARY_DIR}/assets)
 set(BRAKKO_GENERATED_DIR ${PROJECT_BINARY_DIR}/generated)
+set(BRAKKO_DESKTOP_DIR ${PROJECT_BINARY_DIR}/desktop)
 set(BRAKKO_STANDARD_HEADERS <algorithm> <array> <cmath> <coroutine> <cstdint> <filesystem> <functional> <map> <memory>
                             <optional> <span> <string> <string_view> <unordered_map> <vector>)
 

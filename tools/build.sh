@@ -8,7 +8,8 @@ game_packages=(
     libsqlite3-dev libcurl4-openssl-dev libcpp-httplib-dev libenet-dev libssl-dev ca-certificates
     libnotify-dev xdg-utils nlohmann-json3-dev libtomlplusplus-dev libcli11-dev libfmt-dev
 )
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool)
+# The desktop's validators check the menu entries and the metadata; cpack's Debian packages need dpkg-dev and file.
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool desktop-file-utils appstream dpkg-dev file)
 
 install_missing() {
     if ! command -v dpkg-query >/dev/null; then

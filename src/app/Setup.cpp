@@ -21,7 +21,8 @@ std::string Environment(const char* variable) {
 
 fs::path FindAssets() {
     const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
-    for (const fs::path& folder : {programs / "assets", programs.parent_path() / "share/brakko"}) {
+    for (const fs::path& folder : {programs / "assets", programs.parent_path() / "share/brakko",
+                                   programs.parent_path() / "share/games/brakko"}) {
         if (fs::exists(folder / kDefaults)) return folder;
     }
     throw std::runtime_error("the game's assets are missing from " + programs.string());

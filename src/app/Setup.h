@@ -5,7 +5,7 @@
 
 // What the programs learn from their surroundings.
 
-// Finds the assets, beside the program or where `cmake --install` put them, and loads the default
+// Finds the assets, beside the program or where `cmake --install` or the package put them, and loads the default
 // configuration and then the user's file, if one is given. Throws, naming what is wrong.
 void LoadConfiguration(const std::filesystem::path& user_file);
 

@@ -158,4 +158,61 @@ TEST_F(Programs, TheInstalledGameRunsFromAnywhereAndKeepsASecondOneOut) {
     EXPECT_TRUE(game.Join());
 }
 
+// Debian's own validators accept what `cmake --install` lays out for the menus and the software centres, which give the
+// name and the summary in every language of the texts, and the configured version.
+TEST_F(Programs, TheMenuEntriesAndTheMetadataPassTheDesktopsValidators) {
+    ASSERT_EQ(Shell("cmake --install '" BRAKKO_BINARY_DIR "' --prefix installed").status, 0);
+    const std::string share = "installed/share/";
+    for (const char* entry : {"game.brakko.brakko", "game.brakko.brakko_free"}) {
+        const ShellResult validated = Shell("desktop-file-validate " + share + "applications/" + entry + ".desktop");
+        EXPECT_EQ(validated.status, 0) << entry;
+        EXPECT_EQ(validated.output, "") << entry;
+    }
+    const std::string metadata = share + "metainfo/game.brakko.brakko.metainfo.xml";
+    const ShellResult validated = Shell("appstreamcli validate --no-net --pedantic " + metadata);
+    EXPECT_EQ(validated.status, 0) << validated.output;
+    EXPECT_THAT(validated.output, testing::Not(testing::ContainsRegex("(^|\n)[EWIP]: "))) << validated.output;
+
+    const std::string menu = Shell("cat " + share + "applications/game.brakko.brakko.desktop").output;
+    EXPECT_THAT(menu, HasSubstr("\nName[ko]=" + TextIn(TD::KOR, &TD::APP_NAME) + "\n"));
+    EXPECT_THAT(menu, HasSubstr("\nComment[zh_TW]=" + TextIn(TD::TWN, &TD::APP_SUMMARY) + "\n"));
+    EXPECT_EQ(Shell("grep -c '^Name\\[' " + share + "applications/game.brakko.brakko_free.desktop").output, "15\n");
+    const std::string release = Shell("grep '<release ' " + metadata).output;
+    EXPECT_THAT(release, HasSubstr("version=\"" + Config::Text("game.version") + "\" date=\"" +
+                                   Config::Text("game.released") + "\""));
+    for (const char* size : {"48x48", "64x64", "128x128", "256x256"}) {
+        EXPECT_TRUE(fs::exists(share + "icons/hicolor/" + size + "/apps/game.brakko.brakko.png")) << size;
+    }
+}
+
+// `cpack -G DEB` packs what the build made, with the dependencies that the programs' libraries need. Unpacked into a
+// bare folder, without the system's package manager, its game finds its data and opens its window.
+TEST_F(Programs, TheDebianPackageUnpackedAnywhereOpensTheGame) {
+#ifdef __SANITIZE_ADDRESS__
+    // dpkg-shlibdeps takes half a minute over the sanitizers' symbols, and no player gets such a package. The game that
+    // it would start is tested under the sanitizers as installed.
+    GTEST_SKIP() << "packages are made of players' builds";
+#endif
+    const ShellResult packed = Shell("cpack -G DEB --config '" BRAKKO_BINARY_DIR "/CPackConfig.cmake' -B package");
+    ASSERT_EQ(packed.status, 0) << packed.output;
+    const std::string package = Shell("echo -n package/brakko_*.deb").output;
+    EXPECT_THAT(Shell("dpkg-deb --field " + package + " Depends").output,
+                testing::AllOf(HasSubstr("libc6"), HasSubstr("libsdl2-2.0-0"), HasSubstr("libsqlite3-0")));
+    ASSERT_EQ(Shell("dpkg-deb --extract " + package + " bare").status, 0);
+    for (const char* file :
+         {"usr/games/brakko-free", "usr/games/brakko-server", "usr/share/games/brakko/default.toml",
+          "usr/share/applications/game.brakko.brakko.desktop", "usr/share/metainfo/game.brakko.brakko.metainfo.xml",
+          "usr/share/icons/hicolor/256x256/apps/game.brakko.brakko.png"}) {
+        EXPECT_TRUE(fs::exists(fs::path("bare") / file)) << file;
+    }
+
+    const VirtualDisplay display;
+    ChildProcess game = Launch("bare/usr/games/brakko");
+    EXPECT_TRUE(Eventually([] {
+        return fs::exists("brakko/preferences.db") && Shell("xdotool search --onlyvisible --name Brakko").status == 0;
+    })) << WhereItWaits(game);
+    kill(game.Id(), SIGTERM);
+    EXPECT_TRUE(game.Join());
+}
+
 }  // namespace

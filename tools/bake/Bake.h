@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace bake {
@@ -17,6 +18,8 @@ struct Job {
     std::vector<std::filesystem::path> view;
     std::string only;  // a pattern for the names to show
     int zoom = 4;
+
+    std::pair<std::string, std::string> release;  // the version and its date, for the desktop's metadata
 };
 
 // A mistake in a content source, worded as "file:line: what".
@@ -34,5 +37,6 @@ void BakePictures(const Job& job);
 void BakeAudio(const Job& job);
 void BakeTexts(const Job& job);
 void BakeCounts(const Job& job);
+void BakeDesktop(const Job& job);
 
 }  // namespace bake

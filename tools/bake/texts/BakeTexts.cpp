@@ -4,21 +4,17 @@
 #include "bake/texts/TextRules.h"
 
 namespace bake {
-namespace {
 
-std::filesystem::path FileOf(const Language& language, const Job& job) {
-    return (job.content / "texts" / language.code).replace_extension("txt");
+TextTable ReadLanguage(const std::filesystem::path& content, const Language& language) {
+    const std::filesystem::path file = (content / "texts" / language.code).replace_extension("txt");
+    return {file, ReadFile(file)};
 }
 
-TextTable ReadTable(const std::filesystem::path& file) { return {file, ReadFile(file)}; }
-
-}  // namespace
-
 void BakeTexts(const Job& job) {
-    const TextTable english = ReadTable(FileOf(kLanguages.front(), job));
+    const TextTable english = ReadLanguage(job.content, kLanguages.front());
     std::string tables = TablesPrologue();
     for (const Language& language : kLanguages) {
-        const TextTable table = ReadTable(FileOf(language, job));
+        const TextTable table = ReadLanguage(job.content, language);
         CheckTexts(table, language, english, job.content);
         tables += TableSource(language.code, table, english);
     }

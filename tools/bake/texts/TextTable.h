@@ -7,6 +7,8 @@
 
 namespace bake {
 
+struct Language;
+
 struct TextEntry {
     std::string key;
     std::vector<std::string> texts;  // one, or the items of a list
@@ -35,5 +37,8 @@ private:
     std::vector<TextEntry> entries_;
     int lines_read_ = 0;
 };
+
+// The language's file of content/texts.
+TextTable ReadLanguage(const std::filesystem::path& content, const Language& language);
 
 }  // namespace bake

@@ -215,9 +215,9 @@ TEST_P(AStandingGame, LosesToTheOneWhoStayed) {
         } else {
             std::this_thread::sleep_for(std::chrono::seconds(standstill.seconds));
         }
+        // The presses made meanwhile come first, and then it plays as well as it can.
         TrackBot(game).PlayUntil(30);
-        PlayUntil(game, [] { return !Verdict().empty(); });
-        EXPECT_EQ(Verdict(), "lose");
+        EXPECT_EQ(PlayToTheEnd(game), "lose");
         EXPECT_EQ(Profile().TOTAL_CHAMPS_REAL_WIN(), 0);
         EXPECT_EQ(Profile().CHAMPS_LADDER_POINT(), 1488);
         LeaveTheBoard(game);
@@ -226,7 +226,9 @@ TEST_P(AStandingGame, LosesToTheOneWhoStayed) {
         AwaitBell(game);
         PlayUntil(game, [&] { return meeting.WasTold("standing"); });
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(PlayToTheEnd(game), "win");
+        // Pressing nothing, so that the presses of the one that stood still would decide, were they let in.
+        PlayUntil(game, [] { return !Verdict().empty(); });
+        EXPECT_EQ(Verdict(), "win");
         std::printf("%s for %d s: the one who stayed won after %.1f s\n", standstill.name, standstill.seconds,
                     SecondsSince(start));
         EXPECT_EQ(Profile().TOTAL_CHAMPS_REAL_WIN(), 1);

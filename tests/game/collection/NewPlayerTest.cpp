@@ -141,6 +141,24 @@ TEST(NewbiePanel, ARetriedStepPaysNothing) {
     game.WaitFor("newbie.step-3");
 }
 
+// Only its OK can be pressed while a briefing is read, so the play that it tells of waits for it to be closed.
+TEST(NewbiePanel, AStepsPlayBeginsWhenItsBriefingIsClosed) {
+    const std::pair<int, bool> kClosings[] = {{2, false}, {3, true}};  // the step, and whether by the back key
+    for (const auto& [step, by_back_key] : kClosings) {
+        RunInChild([&] {
+            Game game = NewPlayer({.profile = {{"NEWBIE_STAGE", step - 1}}});
+            game.Click("newbie.step-" + std::to_string(step));
+            game.Wait(20);
+            EXPECT_FALSE(game.Track().running || game.Track().dead) << step;
+            by_back_key ? PressBack(game) : game.Click("popup.ok");
+            ASSERT_TRUE(game.WaitUntil([&] { return game.Track().running && game.CanTap("play.move"); })) << step;
+            EXPECT_GT(game.Track().passion, 0.9) << step;
+            game.ScoreHits(step == 2 ? 5 : 10);
+            EXPECT_TRUE(game.WaitUntil([&] { return Profile().NEWBIE_CURRENT_STAGE() == step; })) << step;
+        });
+    }
+}
+
 TEST(NewbiePanel, TheRoadEndsNearThePlayersHome) {
     Game game = NewPlayer({.driver = {.locale = "ja_JP"}, .profile = {{"NEWBIE_STAGE", 2}}});
     game.Click("newbie.step-3");

@@ -119,6 +119,12 @@ Reply GameServer::Perform(const wire::RequestObject& request, int64_t now) {
     return reply;
 }
 
+void GameServer::SaveIfWaiting() {
+    if (!database_.IsWaiting()) return;
+    const std::scoped_lock lock(database_lock_);
+    database_.SaveIfWaiting();
+}
+
 std::string GameServer::Seal(const Reply& reply) const {
     std::string json = "[";
     for (const Reply::Element& row : reply.rows) json += row.ToJson() + ", ";

@@ -26,6 +26,8 @@ public:
 
     const ServerOptions& options() const { return options_; }
     const Database& database() const { return database_; }
+    // For a server that may go without requests for long: what waits in memory is saved without one.
+    void SaveIfWaiting();
 
 private:
     wire::RequestObject Open(std::string_view envelope) const;

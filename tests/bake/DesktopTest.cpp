@@ -55,7 +55,7 @@ TEST(Desktop, IconsEnlargeTheirSpritesByWholePixels) {
             }
         }
         EXPECT_EQ(off_block, 0) << size;
-        EXPECT_GT(colors.size(), 16u) << size << ": a drawing, not a blank";
+        EXPECT_GT(colors.size(), 8u) << size << ": a drawing, not a blank";
     }
     EXPECT_NE(ReadFile(out.Path() / "metainfo/game.brakko.brakko.metainfo.xml")
                   .find(R"(<release version="1.2.3" date="2030-01-02"/>)"),

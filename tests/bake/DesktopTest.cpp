@@ -62,5 +62,18 @@ TEST(Desktop, IconsEnlargeTheirSpritesByWholePixels) {
               std::string::npos);
 }
 
+// What a removed source left in the stage's folders goes, and nothing else of the folder that it was given.
+TEST(Desktop, RemovesOnlyItsOwnLeftovers) {
+    const TempFolder out;
+    for (const char* file : {"applications/removed.desktop", "default.toml", "pictures/ui/title.png"}) {
+        WriteIfChanged(out.Path() / file, "old");
+    }
+    BakeDesktop({.content = BRAKKO_CONTENT_DIR, .out = out.Path(), .release = {"1.2.3", "2030-01-02"}});
+    EXPECT_FALSE(fs::exists(out.Path() / "applications/removed.desktop"));
+    EXPECT_TRUE(fs::exists(out.Path() / "applications/game.brakko.brakko.desktop"));
+    EXPECT_TRUE(fs::exists(out.Path() / "default.toml"));
+    EXPECT_TRUE(fs::exists(out.Path() / "pictures/ui/title.png"));
+}
+
 }  // namespace
 }  // namespace bake

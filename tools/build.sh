@@ -9,7 +9,9 @@ game_packages=(
     libnotify-dev xdg-utils nlohmann-json3-dev libtomlplusplus-dev libcli11-dev libfmt-dev
 )
 # The desktop's validators check the menu entries and the metadata; cpack's Debian packages need dpkg-dev and file.
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool desktop-file-utils appstream dpkg-dev file)
+# Under openbox a window can fill the screen; xprop tells when it runs.
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool desktop-file-utils appstream dpkg-dev file openbox
+    x11-utils)
 
 install_missing() {
     if ! command -v dpkg-query >/dev/null; then

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/Application.h"
@@ -19,6 +20,7 @@ struct Options {
     std::string locale = "en_US";
     bool window = true;  // else it draws into memory
     int width = 1280, height = 720;
+    std::optional<bool> full_screen;  // empty: as the last game in the data folder was left
     // The embedded server's seconds since 1970, asked on its own threads.
     std::function<int64_t()> server_clock;
 };

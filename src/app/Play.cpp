@@ -1,5 +1,6 @@
 #include "app/Play.h"
 
+#include <cstdio>
 #include <random>
 
 #include "app/CommandLine.h"
@@ -8,6 +9,7 @@
 #include "desktop/DesktopClipboard.h"
 #include "desktop/DesktopLinkOpener.h"
 #include "desktop/FramePacer.h"
+#include "desktop/FullScreenChoice.h"
 #include "desktop/Speaker.h"
 #include "desktop/WindowEvents.h"
 #include "platform/Engine.h"
@@ -21,7 +23,11 @@ constexpr float kPauseSeconds = 2;
 
 void RunUntilClosed(const Options& options) {
     Wiring game(options);
-    WindowEvents events(*game.display.Window());
+    WindowEvents events(*game.display.Window(), [&game](bool full_screen) {
+        if (!full_screen_choice::Keep(game.options.data, full_screen)) {
+            std::fprintf(stderr, "brakko: could not save to %s\n", game.options.data.c_str());
+        }
+    });
     Installed<Speaker> speaker;
     Installed<DesktopLinkOpener> link_opener;
     Installed<DesktopClipboard> clipboard;
@@ -50,5 +56,11 @@ int Play(Edition edition, int argc, char** argv) {
                           edition == Edition::kFree ? "brakko-free" : "brakko");
     AddGameOptions(command_line, options);
     command_line.add_option("--nickname", options.nickname, "Your name in rankings and matches")->type_name("NAME");
+    // For this start only: F11 and Alt+Enter choose for the starts after.
+    CLI::Option* full = command_line.add_flag_callback(
+        "--fullscreen", [&] { options.full_screen = true; }, "Fill the screen, for this start only");
+    CLI::Option* windowed = command_line.add_flag_callback(
+        "--window", [&] { options.full_screen = false; }, "Open a window, for this start only");
+    windowed->excludes(full);
     return RunProgram(command_line, argc, argv, [&] { RunUntilClosed(options); });
 }

@@ -5,6 +5,7 @@
 #include "app/ServerSetup.h"
 #include "app/Setup.h"
 #include "app/StoreNotice.h"
+#include "desktop/FullScreenChoice.h"
 #include "platform/Config.h"
 #include "platform/Engine.h"
 #include "scene/BuildScene.h"
@@ -29,6 +30,7 @@ Options Configure(Options options) {
     if (!options.rooms.empty()) Config::Set("rooms.address", options.rooms);
     SettleServerAddress();
     options.data = std::filesystem::absolute(options.data.empty() ? DefaultDataFolder() : options.data);
+    if (!options.full_screen) options.full_screen = full_screen_choice::Read(options.data);
     Application::Device() = {.edition = options.edition,
                              .locale = options.locale,
                              .operating_system = OperatingSystemName(),
@@ -52,7 +54,8 @@ std::vector<std::string> SetAsideFiles(const SqliteStore& store, const server::H
 Wiring::Wiring(const Options& given)
     : options(Configure(given)),
       folder_lock(options.data),
-      display(options.window ? Display::Kind::kWindow : Display::Kind::kMemory, options.width, options.height),
+      display(options.window ? Display::Kind::kWindow : Display::Kind::kMemory, options.width, options.height,
+              *options.full_screen),
       store(options.data / kStoreFile),
       own_server(StartOwnServer(options)),
       game_service(options.account_id, options.nickname) {

@@ -49,10 +49,12 @@ void SetIcon(SDL_Window* window) {
     SDL_FreeSurface(surface);
 }
 
-SDL_Window* OpenWindow(int width, int height) {
+SDL_Window* OpenWindow(int width, int height, bool full_screen) {
     StartVideo();
+    // The whole screen at the desktop's own resolution: the video mode never changes.
+    const Uint32 filling = full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
     SDL_Window* window = SDL_CreateWindow("Brakko", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | filling);
     if (!window) Fail(SDL_GetError());
     SDL_SetWindowMinimumSize(window, static_cast<int>(kScreenSize.x), static_cast<int>(kScreenSize.y));
     SetIcon(window);
@@ -71,8 +73,8 @@ void Display::Close::operator()(SDL_Window* window) const {
     SDL_Quit();
 }
 
-Display::Display(Kind kind, int width, int height)
-    : window_(kind == Kind::kWindow ? OpenWindow(width, height) : nullptr),
+Display::Display(Kind kind, int width, int height, bool full_screen)
+    : window_(kind == Kind::kWindow ? OpenWindow(width, height, full_screen) : nullptr),
       painter_(ChoosePainter(window_.get(), width, height)),
       canvas_(*painter_, fonts_) {}
 

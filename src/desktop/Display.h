@@ -11,8 +11,9 @@ class Display {
 public:
     enum class Kind { kWindow, kMemory };
 
-    // Throws when no window can be opened.
-    Display(Kind kind, int width, int height);
+    // Throws when no window can be opened. A window that fills the screen at first still has `width` by `height`
+    // to go back to.
+    Display(Kind kind, int width, int height, bool full_screen = false);
 
     DesktopCanvas& GetCanvas() { return canvas_; }
     Painter& GetPainter() { return *painter_; }

@@ -66,7 +66,9 @@ void WindowEvents::Handle(const SDL_Event& event) {
         case SDL_QUIT: return Application::Quit();
         case SDL_WINDOWEVENT: return HandleFocus(event.window);
         case SDL_KEYDOWN:
-        case SDL_KEYUP: return HandleKey(event.key);
+        case SDL_KEYUP:
+            if (SwitchesFullScreen(event)) return;
+            return HandleKey(event.key);
         case SDL_TEXTINPUT: return Input::Type(event.text.text);
         case SDL_TEXTEDITING: return Input::Compose(event.edit.text);
         case SDL_FINGERDOWN:
@@ -83,6 +85,17 @@ void WindowEvents::Handle(const SDL_Event& event) {
             return event.type == SDL_MOUSEBUTTONDOWN ? Input::PointerDown(kMouse, at) : Input::PointerUp(kMouse, at);
         }
     }
+}
+
+// The Enter of Alt+Enter presses nothing in the game. Its release reaches the game, which holds no Enter to let go.
+bool WindowEvents::SwitchesFullScreen(const SDL_Event& event) {
+    const SDL_Keysym& pressed = event.key.keysym;
+    const bool enter = pressed.sym == SDLK_RETURN || pressed.sym == SDLK_KP_ENTER;
+    if (event.type != SDL_KEYDOWN || !(pressed.sym == SDLK_F11 || (enter && (pressed.mod & KMOD_ALT)))) return false;
+    if (event.key.repeat) return true;
+    const bool full = !(SDL_GetWindowFlags(&window_) & SDL_WINDOW_FULLSCREEN);
+    if (SDL_SetWindowFullscreen(&window_, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0 && switched_) switched_(full);
+    return true;
 }
 
 void WindowEvents::HandleFinger(const SDL_Event& event) {

@@ -19,7 +19,7 @@ public:
     std::string Answer(std::string_view envelope);
 
     // For the relay beside it, which has seated that account in a random room. Never throws.
-    void OpenLiveMatch(const std::string& account_hash);
+    void OpenLiveMatch(const std::string& account_hash, const std::string& opponent_hash = "");
 
     // The server's clock as "yyyy-MM-dd HH:mm:ss".
     std::string TimeText() const;

@@ -64,7 +64,8 @@ void Lobby::Greet(Peer peer, const Packet& packet) {
     }
     // Older games send no account.
     const auto* account_hash = wire::ValueAt<std::string>(packet.values, 2);
-    players_[peer] = {peer, {*application, *version}, account_hash ? *account_hash : ""};
+    const auto* runs_relay = wire::ValueAt<uint8_t>(packet.values, 3);
+    players_[peer] = {peer, {*application, *version}, account_hash ? *account_hash : "", runs_relay && *runs_relay};
     Tell(peer, {Kind::kWelcome, {Now()}});
 }
 
@@ -119,12 +120,19 @@ void Lobby::Seat(Player& player, Room& room) {
     room.players.push_back(&player);
     Tell(player.peer, {Kind::kJoined, {player.id, room.players.front()->id}});
     for (const Packet& call : room.kept_calls) Tell(player.peer, call);
+    // Whoever loses the relay with that game has seen it leave. A game that claims the relay falsely only gives
+    // its opponent the win when the opponent's connection fails.
+    if (room.players.size() == 2) {
+        for (const Player* seated : room.players) {
+            if (seated->runs_relay) TellOther(*seated, {Kind::kOpponentRunsRelay});
+        }
+    }
     // One account in both seats plays no match on the ladder, or it could win one whenever it liked.
     if (room.name.empty() && room.players.size() == 2 && open_live_match_ &&
         room.players.front()->account_hash != player.account_hash) {
-        for (const Player* seated : room.players) {
-            if (!seated->account_hash.empty()) open_live_match_(seated->account_hash);
-        }
+        const Player& master = *room.players.front();
+        if (!master.account_hash.empty()) open_live_match_(master.account_hash, player.account_hash);
+        if (!player.account_hash.empty()) open_live_match_(player.account_hash, master.account_hash);
     }
 }
 

@@ -15,8 +15,9 @@ namespace server {
 class Lobby {
 public:
     using Peer = wire::RoomSocket::Peer;
-    // Told the account hash of each player whom a random room has seated against another, if it greeted with one.
-    using LiveMatchOpener = std::function<void(const std::string& account_hash)>;
+    // Told the account hash of each player whom a random room has seated against another, if it greeted with one,
+    // and the other's.
+    using LiveMatchOpener = std::function<void(const std::string& account_hash, const std::string& opponent_hash)>;
 
     // A newcomer beyond either bound is told that the relay is full.
     Lobby(wire::RoomSocket& socket, int most_players, int most_per_address, LiveMatchOpener open_live_match)
@@ -43,6 +44,7 @@ private:
         Peer peer;
         Realm realm;
         std::string account_hash;
+        bool runs_relay = false;  // the relay is part of its game
         Room* room = nullptr;
         int id = 0;
     };

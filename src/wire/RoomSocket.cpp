@@ -9,10 +9,6 @@
 namespace wire {
 namespace {
 
-// A silent peer is given up after the first of these on a quick line, and after the second on a slow one. The
-// library looks only when it would resend, which can take twice as long: a match waits 30 s for its opponent.
-constexpr enet_uint32 kLeastSilenceMs = 4000;
-constexpr enet_uint32 kMostSilenceMs = 10000;
 constexpr enet_uint32 kMostConnectingMs = 6000;
 // The library gives a connection that never answers its handshake 30 s. It checks when it resends, at 0.5,
 // 1.5 and 3.5 s, so this ends one at 3.5 s: a slow line has had three tries by then.
@@ -35,7 +31,9 @@ std::optional<ENetAddress> Resolve(const RoomAddress& address) {
     return resolved;
 }
 
-void LimitSilence(ENetPeer* peer, enet_uint32 most_ms) { enet_peer_timeout(peer, 0, kLeastSilenceMs, most_ms); }
+void LimitSilence(ENetPeer* peer, enet_uint32 most_ms) {
+    enet_peer_timeout(peer, 0, RoomSocket::kLeastSilenceMs, most_ms);
+}
 
 }  // namespace
 

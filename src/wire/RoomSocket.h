@@ -30,6 +30,11 @@ class RoomSocket {
 public:
     using Peer = _ENetPeer*;
 
+    // A silent peer is given up after the first of these on a quick line, and after the second on a slow one. The
+    // library looks only when it would resend, which can take twice as long: a match waits 30 s for its opponent.
+    static constexpr uint32_t kLeastSilenceMs = 4000;
+    static constexpr uint32_t kMostSilenceMs = 10000;
+
     struct Event {
         enum class Kind { kConnected, kPacket, kDisconnected };
 

@@ -12,7 +12,7 @@ namespace {
 // A real 4:3 window with one button, on an X server that xdotool gives real events.
 class WindowTest : public testing::Test {
 protected:
-    WindowTest() {
+    explicit WindowTest(VirtualScreen virtual_screen = {}) : server_(virtual_screen) {
         Node& screen = Group(Scene::Root(), "screen", {.scale = kWorldUnitsPerPixel});
         button_ =
             Button(screen, "corner", {.at = {140, 80}, .size = {10, 10}, .key = Key::kLeft}, [this] { ++clicks_; });
@@ -32,9 +32,17 @@ protected:
         });
     }
 
+    bool RunUntilSized(Vec2 size) {
+        return RunUntil([&] {
+            display_.GetCanvas().BeginFrame();
+            return display_.GetCanvas().OutputSize() == size;
+        });
+    }
+
     VirtualDisplay server_;
     Display display_{Display::Kind::kWindow, 640, 480};
-    WindowEvents events_{*display_.Window()};
+    std::vector<bool> switched_;
+    WindowEvents events_{*display_.Window(), [this](bool full_screen) { switched_.push_back(full_screen); }};
     Handle<ButtonWidget> button_;
     int clicks_ = 0;
 };
@@ -44,10 +52,7 @@ TEST_F(WindowTest, ARealClickReachesAButtonBeforeAndAfterAResize) {
     EXPECT_TRUE(RunUntil([&] { return clicks_ == 1; }));
 
     Do("search --name Brakko windowsize %1 900 180");
-    EXPECT_TRUE(RunUntil([&] {
-        display_.GetCanvas().BeginFrame();
-        return display_.GetCanvas().OutputSize() == Vec2{900, 180};
-    }));
+    EXPECT_TRUE(RunUntilSized({900, 180}));
     Do("search --name Brakko mousemove --window %1 590 10 click 1");
     EXPECT_TRUE(RunUntil([&] { return clicks_ == 2; }));
 }
@@ -72,6 +77,33 @@ TEST_F(WindowTest, AHeldKeyHoldsItsButtonUntilTheFocusGoes) {
     Do("search --maxdepth 0 --name '' windowfocus %1");
     EXPECT_TRUE(RunUntil([&] { return !button_->IsHeld(); }));
     EXPECT_EQ(clicks_, 0);
+}
+
+// Under a manager that grants the whole screen, as a desktop's does.
+class FullScreenTest : public WindowTest {
+protected:
+    FullScreenTest() : WindowTest({.width = 1600, .height = 1000, .window_manager = true}) {
+        Node& screen = Group(Scene::Root(), "more", {.scale = kWorldUnitsPerPixel});
+        Button(screen, "enter", {.at = {-140, -80}, .size = {10, 10}, .key = Key::kEnter}, [this] { ++enters_; });
+    }
+
+    int enters_ = 0;
+};
+
+TEST_F(FullScreenTest, AHeldKeyOutlastsBothSwitchesAndTheEnterOfAltEnterPressesNothing) {
+    Do("search --name Brakko windowfocus --sync %1 keydown --window 0 Left");
+    EXPECT_TRUE(RunUntil([&] { return button_->IsHeld(); }));
+    Do("key --window 0 F11");
+    EXPECT_TRUE(RunUntilSized({1600, 1000}));
+    Do("key --window 0 alt+Return");
+    EXPECT_TRUE(RunUntilSized({640, 480}));
+    EXPECT_TRUE(button_->IsHeld());
+    EXPECT_EQ(switched_, (std::vector{true, false}));
+    EXPECT_EQ(enters_, 0);
+
+    Do("keyup --window 0 Left");
+    Do("key --window 0 Return");
+    EXPECT_TRUE(RunUntil([&] { return clicks_ == 1 && enters_ == 1; }));
 }
 
 }  // namespace

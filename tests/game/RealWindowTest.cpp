@@ -1,4 +1,6 @@
 #include <csignal>
+#include <map>
+#include <sstream>
 
 #include "desktop/SqliteStore.h"
 #include "support/Game.h"
@@ -40,5 +42,62 @@ TEST_P(RealWindow, TheKeyboardAloneGetsFromTheTitleToHitsThatAreSaved) {
 
 INSTANTIATE_TEST_SUITE_P(Renderers, RealWindow, testing::Values("opengl", "software"),
                          [](const auto& row) { return row.param; });
+
+// As X reports the game's window, WIDTHxHEIGHT+X+Y, or nothing while there is none.
+std::string Geometry() {
+    std::map<std::string, std::string> values;
+    std::istringstream lines(Shell("xdotool search --name '^Brakko$' getwindowgeometry --shell").output);
+    for (std::string line; std::getline(lines, line);) {
+        if (const size_t equals = line.find('='); equals != std::string::npos) {
+            values[line.substr(0, equals)] = line.substr(equals + 1);
+        }
+    }
+    if (!values.contains("WIDTH")) return "";
+    return values["WIDTH"] + 'x' + values["HEIGHT"] + '+' + values["X"] + '+' + values["Y"];
+}
+
+void Press(const std::string& key) {
+    Shell("xdotool search --name '^Brakko$' windowfocus --sync %1 key --window 0 " + key);
+}
+
+// On a screen larger than the window, under a manager that grants the whole screen as a desktop's does. The window
+// comes back at the size it opened with, wherever the manager puts it.
+bool Fills(bool whole_screen) {
+    return Eventually([&] {
+        const std::string now = Geometry();
+        return whole_screen ? now == "1600x1000+0+0" : now.starts_with("1280x720+");
+    });
+}
+
+TEST(RealScreen, F11AndAltEnterSwitchBothWaysAndTheNextStartOpensAsTheLastOneWasLeft) {
+    struct Start {
+        std::string options;
+        bool full_screen;               // at first
+        std::vector<std::string> keys;  // each switches
+    };
+    const Start starts[] = {
+        {"", false, {"F11", "F11", "alt+Return"}},
+        {"", true, {"alt+Return", "F11"}},
+        {"--window", false, {}},
+        {"", true, {"alt+KP_Enter"}},
+        {"--fullscreen", true, {}},
+        {"", false, {}},
+    };
+    const TempFolder data;
+    const VirtualDisplay display({.width = 1600, .height = 1000, .window_manager = true});
+    for (const auto& [options, full_screen, keys] : starts) {
+        SCOPED_TRACE("brakko " + options);
+        ChildProcess game = Launch("brakko --data " + data.Path().string() + " " + options);
+        bool full = full_screen;
+        ASSERT_TRUE(Fills(full)) << Geometry();
+        for (const std::string& key : keys) {
+            Press(key);
+            full = !full;
+            ASSERT_TRUE(Fills(full)) << key << ": " << Geometry();
+        }
+        kill(game.Id(), SIGTERM);
+        EXPECT_TRUE(game.Join());
+    }
+}
 
 }  // namespace

@@ -95,10 +95,11 @@ protected:
     static constexpr int kMostPlayers = 8;
     std::mutex opened_lock_;
     std::vector<std::string> opened_;  // the accounts whose live matches the relay opened
-    Relay relay_{{"127.0.0.1", 0}, kMostPlayers, [this](const std::string& account_hash) {
-                     const std::scoped_lock lock(opened_lock_);
-                     opened_.push_back(account_hash);
-                 }};
+    Relay relay_{
+        {"127.0.0.1", 0}, kMostPlayers, [this](const std::string& account_hash, const std::string& opponent_hash) {
+            const std::scoped_lock lock(opened_lock_);
+            opened_.push_back(account_hash + " against " + opponent_hash);
+        }};
     std::list<Player> players_;
     std::function<void()> meanwhile_ = [] {};
 };
@@ -140,7 +141,24 @@ TEST_F(Rooms, ARandomRoomOpensALiveMatchForEachAccountOnceItSeatsTwo) {
     EXPECT_EQ(Ask(greeted_as("late"), {kJoinRandomRoom}).kind, kJoined);
     // They are opened in turn, so that the last one shows that the twin's was never asked for.
     Await([&] { return Opened().size() >= 3; });
-    EXPECT_THAT(Opened(), testing::ElementsAre("master", "joiner", "late"));
+    EXPECT_THAT(Opened(), testing::ElementsAre("master against joiner", "joiner against master", "late against "));
+}
+
+// For whom the relay's end is the opponent's leaving.
+TEST_F(Rooms, APlayerWhoseGameRunsTheRelayIsNamedToItsOpponentOnly) {
+    Player &host = Connect(), &guest = Greeted();
+    EXPECT_EQ(Ask(host, {kHello, {"app", "1", "", uint8_t{1}}}).kind, kWelcome);
+    EXPECT_EQ(Ask(host, {kJoinOrCreateRoom, {"ring"}}).kind, kJoined);
+    EXPECT_EQ(Ask(guest, {kJoinOrCreateRoom, {"ring"}}).kind, kJoined);
+    EXPECT_EQ(Next(guest).kind, kOpponentRunsRelay);
+    EXPECT_TRUE(HearsNothing(host));
+    EXPECT_TRUE(HearsNothing(guest));
+
+    Player &first = Greeted(), &second = Greeted();
+    EXPECT_EQ(Ask(first, {kJoinOrCreateRoom, {"other"}}).kind, kJoined);
+    EXPECT_EQ(Ask(second, {kJoinOrCreateRoom, {"other"}}).kind, kJoined);
+    EXPECT_TRUE(HearsNothing(first));
+    EXPECT_TRUE(HearsNothing(second));
 }
 
 TEST_F(Rooms, ANamedRoomTakesTwoAndIsFreeAgainOnceEmpty) {

@@ -17,6 +17,7 @@ namespace {
 // AddressSanitizer that child can wait for ever on a lock of the allocator that it was forked holding. A bus that
 // refuses at once is enough, for the programs that a test starts and for the windows of its own.
 constexpr char kRefusingBus[] = "unix:path=/dev/null";
+constexpr char kManaged[] = "WINDOW_MANAGER_RUNS";
 
 std::string WithPrograms(const std::string& command) {
     const auto programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
@@ -64,12 +65,13 @@ std::string WhereItWaits(const ChildProcess& program) {
 }
 
 // The server picks a free number, and writes it once it takes connections.
-VirtualDisplay::VirtualDisplay() {
+VirtualDisplay::VirtualDisplay(VirtualScreen screen) {
     int ends[2];
     if (pipe(ends) != 0) throw std::runtime_error("no pipe");
+    const std::string size = std::to_string(screen.width) + 'x' + std::to_string(screen.height);
     server_.emplace([&] {
         dup2(ends[1], STDOUT_FILENO);
-        Become("Xvfb -displayfd 1 -screen 0 1280x960x24 -nolisten tcp -noreset 2>/dev/null");
+        Become("Xvfb -displayfd 1 -screen 0 " + size + "x24 -nolisten tcp -noreset 2>/dev/null");
     });
     close(ends[1]);
     std::string name = ":";
@@ -80,9 +82,24 @@ VirtualDisplay::VirtualDisplay() {
     unsetenv("WAYLAND_DISPLAY");
     setenv("SDL_RENDER_DRIVER", "software", /*replace=*/0);
     setenv("DBUS_SESSION_BUS_ADDRESS", kRefusingBus, /*replace=*/0);
+    if (!screen.window_manager) return;
+
+    // The system's settings, not the developer's, and no log in the home folder. Windows that open before it runs are
+    // left unmanaged, or never shown at all, so it marks the screen once it runs.
+    window_manager_.emplace([] {
+        Become(std::string("env XDG_CONFIG_HOME=/dev/null XDG_CACHE_HOME=/dev/null openbox --sm-disable --startup ") +
+               "'xprop -root -f " + kManaged + " 8s -set " + kManaged + " yes' >/dev/null 2>&1");
+    });
+    const bool managing = Eventually(
+        [] { return Shell(std::string("xprop -root ") + kManaged).output.find("\"yes\"") != std::string::npos; });
+    if (!managing) throw std::runtime_error("the window manager did not start");
 }
 
 VirtualDisplay::~VirtualDisplay() {
+    if (window_manager_) {
+        kill(window_manager_->Id(), SIGTERM);
+        window_manager_->Join();
+    }
     kill(server_->Id(), SIGTERM);
     server_->Join();
     unsetenv("DISPLAY");

@@ -24,12 +24,19 @@ bool Eventually(const std::function<bool()>& condition);
 // For a test that gave up waiting on a program: whether it still runs, and if so where each of its threads waits.
 std::string WhereItWaits(const ChildProcess& program);
 
+struct VirtualScreen {
+    int width = 1280, height = 960;
+    // Without one, nothing answers a window's wish to fill the screen, which a desktop's manager grants.
+    bool window_manager = false;
+};
+
 // An X server of this test's own, which DISPLAY names while it lives.
 class VirtualDisplay {
 public:
-    VirtualDisplay();
+    explicit VirtualDisplay(VirtualScreen screen = {});
     ~VirtualDisplay();
 
 private:
     std::optional<ChildProcess> server_;
+    std::optional<ChildProcess> window_manager_;
 };

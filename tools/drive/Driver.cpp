@@ -71,6 +71,7 @@ Options WiringOptions(const DriverOptions& given, const std::optional<TempFolder
             .window = given.window,
             .width = given.width,
             .height = given.height,
+            .full_screen = false,  // pictures are taken at --size, whatever a player chose in the same folder
             .server_clock = [&clocks] { return TruncateToLong(clocks.Now(clocks.server_shift)); }};
 }
 

@@ -196,8 +196,13 @@ TEST_F(Programs, TheDebianPackageUnpackedAnywhereOpensTheGame) {
     const ShellResult packed = Shell("cpack -G DEB --config '" BRAKKO_BINARY_DIR "/CPackConfig.cmake' -B package");
     ASSERT_EQ(packed.status, 0) << packed.output;
     const std::string package = Shell("echo -n package/brakko_*.deb").output;
+    // Besides the linked libraries, what the game opens only while it runs: libcurl, through which it speaks to its
+    // server, and the fonts of its texts.
     EXPECT_THAT(Shell("dpkg-deb --field " + package + " Depends").output,
-                testing::AllOf(HasSubstr("libc6"), HasSubstr("libsdl2-2.0-0"), HasSubstr("libsqlite3-0")));
+                testing::AllOf(HasSubstr("libc6"), HasSubstr("libsdl2-2.0-0"), HasSubstr("libsqlite3-0"),
+                               HasSubstr("libcurl4"), HasSubstr("fonts-noto-core"), HasSubstr("fonts-noto-cjk")));
+    EXPECT_THAT(Shell("dpkg-deb --field " + package + " Recommends").output,
+                testing::AllOf(HasSubstr("libnotify4"), HasSubstr("xdg-utils")));
     ASSERT_EQ(Shell("dpkg-deb --extract " + package + " bare").status, 0);
     for (const char* file :
          {"usr/games/brakko-free", "usr/games/brakko-server", "usr/share/games/brakko/default.toml",

@@ -15,7 +15,7 @@ constexpr int kSpareConnections = 16;
 }  // namespace
 
 Relay::Relay(const wire::RoomAddress& address, int most_players, Lobby::LiveMatchOpener open_live_match)
-    : socket_(address, most_players + kSpareConnections, kMostConnectionsPerAddress),
+    : socket_(address, most_players + kSpareConnections + kHandshakePlaces, kMostConnectionsPerAddress),
       address_(address),
       opening_(std::move(open_live_match)),
       lobby_(socket_, most_players, kMostPerAddress, opening_.Opener()) {

@@ -27,6 +27,7 @@ Relay::Relay(const wire::RoomAddress& address, int most_players, Lobby::LiveMatc
 void Relay::Run(std::stop_token stop) {
     while (!stop.stop_requested()) {
         lobby_.SendAwayStrangers();
+        lobby_.SendAwaySilentMasters();
         const auto event = socket_.NextEvent(kTick);
         if (!event) continue;
         if (event->kind == Event::Kind::kConnected) lobby_.Arrive(event->peer);

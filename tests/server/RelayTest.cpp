@@ -162,6 +162,28 @@ TEST_F(Rooms, APlayerWhoseGameRunsTheRelayIsNamedToItsOpponentOnly) {
     EXPECT_TRUE(HearsNothing(second));
 }
 
+TEST_F(Rooms, ARandomRoomsMasterThatLeavesItsJoinerUnansweredIsSentAwayAndTheRoomTakesNoMore) {
+    Player &silent = Greeted(), &held = Greeted(), &answering = Greeted(), &served = Greeted();
+    EXPECT_EQ(Ask(silent, {kCreateRoom}), (Packet{kJoined, {1, 1}}));
+    EXPECT_EQ(Ask(held, {kJoinRandomRoom}), (Packet{kJoined, {2, 1}}));
+    held.Send({kCallOther, {"settings"}});
+    EXPECT_EQ(Next(silent), (Packet{kCall, {2, "settings"}}));
+    EXPECT_EQ(Ask(answering, {kCreateRoom}), (Packet{kJoined, {1, 1}}));
+    EXPECT_EQ(Ask(served, {kJoinRandomRoom}), (Packet{kJoined, {2, 1}}));
+    served.Send({kCallOther, {"settings"}});
+    EXPECT_EQ(Next(answering), (Packet{kCall, {2, "settings"}}));
+    answering.Send({kCallOther, {"settings too"}});
+    EXPECT_EQ(Next(served), (Packet{kCall, {1, "settings too"}}));
+
+    const auto asked = Clock::now();
+    EXPECT_EQ(Next(held), (Packet{kPlayerLeft, {2}}));
+    EXPECT_GE(Clock::now() - asked, 5s) << "the master had its seconds";
+    Await([&] { return !silent.connected; });
+    EXPECT_EQ(Ask(Greeted(), {kJoinRandomRoom}).kind, kRandomJoinFailed);
+    EXPECT_TRUE(HearsNothing(served));
+    EXPECT_TRUE(HearsNothing(answering));
+}
+
 TEST_F(Rooms, ANamedRoomTakesTwoAndIsFreeAgainOnceEmpty) {
     Player &master = InRoom("ring"), &joiner = InRoom("ring"), &late = Greeted();
     EXPECT_EQ(Ask(late, {kJoinOrCreateRoom, {"ring"}}).kind, kNamedJoinFailed);

@@ -107,9 +107,6 @@ void Lobby::ServeOutside(Player& player, const Packet& packet) {
 }
 
 void Lobby::ServeInside(Player& player, Packet packet) {
-    const bool is_to_other =
-        packet.kind == Kind::kCallOther || packet.kind == Kind::kCallBoth || packet.kind == Kind::kRaiseEvent;
-    if (is_to_other && &player == player.room->players.front()) player.room->awaits_answer = false;
     if (packet.kind == Kind::kCloseRoom) {
         player.room->open = false;
     } else if (packet.kind == Kind::kCallOther || packet.kind == Kind::kCallBoth) {
@@ -117,6 +114,7 @@ void Lobby::ServeInside(Player& player, Packet packet) {
     } else if (packet.kind == Kind::kRaiseEvent) {
         packet.values.emplace_back(player.id);
         TellOther(player, {Kind::kEvent, std::move(packet.values)});
+        HearMaster(player);
     }
 }
 
@@ -166,9 +164,14 @@ void Lobby::RelayCall(const Player& sender, Packet packet) {
     call.values.emplace(call.values.begin(), sender.id);
     TellOther(sender, call);
     if (packet.kind == Kind::kCallBoth) Tell(sender.peer, call);
+    HearMaster(sender);
 
     Room& room = *sender.room;
     if (room.open && room.kept_calls.size() < kMostKeptCalls) room.kept_calls.push_back(std::move(call));
+}
+
+void Lobby::HearMaster(const Player& sender) {
+    if (&sender == sender.room->players.front()) sender.room->awaits_answer = false;
 }
 
 void Lobby::TellOther(const Player& player, const Packet& packet) {

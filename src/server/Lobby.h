@@ -76,6 +76,8 @@ private:
     void RelayCall(const Player& sender, Packet packet);
     void Tell(Peer peer, const Packet& packet) { socket_.Send(peer, packet.Encode()); }
     void TellOther(const Player& player, const Packet& packet);
+    // Once it has called or raised an event, the master has answered its joiner.
+    void HearMaster(const Player& sender);
 
     wire::RoomSocket& socket_;
     const int most_players_;

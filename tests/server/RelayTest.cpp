@@ -168,6 +168,8 @@ TEST_F(Rooms, ARandomRoomsMasterThatLeavesItsJoinerUnansweredIsSentAwayAndTheRoo
     EXPECT_EQ(Ask(held, {kJoinRandomRoom}), (Packet{kJoined, {2, 1}}));
     held.Send({kCallOther, {"settings"}});
     EXPECT_EQ(Next(silent), (Packet{kCall, {2, "settings"}}));
+    EXPECT_TRUE(HearsNothing(silent)) << "asking the time, or calling with no method, answers nobody";
+    silent.Send({kCallOther});
     EXPECT_EQ(Ask(answering, {kCreateRoom}), (Packet{kJoined, {1, 1}}));
     EXPECT_EQ(Ask(served, {kJoinRandomRoom}), (Packet{kJoined, {2, 1}}));
     served.Send({kCallOther, {"settings"}});

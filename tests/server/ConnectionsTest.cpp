@@ -323,6 +323,53 @@ TEST_F(Connected, TricklingBodiesFromManyAddressesLeaveAnotherAddressAnswered) {
     }
 }
 
+TEST_F(Connected, BoundsHoldForThePlayerThatATrustedProxyNamesAndForNobodyThatAClientNames) {
+    options_.trusted_proxies = {"127.0.0.50"};
+    Connections::Bounds bounds = HttpServer::kBounds;
+    bounds.reading = 10min;
+    bounds.per_address = 2;
+    RestartWith(bounds);
+    const auto forwarded = [](std::string_view from) { return fmt::format("X-Forwarded-For: {}\r\n", from); };
+    const auto arriving = [&](const char* from, std::string_view player) {
+        Client client = Connect(from);
+        client.Send(fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\n{}Content-Length: 100\r\n\r\n",
+                                options_.action_path, forwarded(player)));
+        return client;
+    };
+
+    // The proxy carries many players, whose heads name them.
+    std::vector<Client> held;
+    for (int i = 0; i < 6; ++i) held.push_back(Connect("127.0.0.50")), held.back().Send(kHalfSentHead);
+    held.push_back(arriving("127.0.0.50", "203.0.113.7"));
+    held.push_back(arriving("127.0.0.50", "198.51.100.1, 203.0.113.7"));
+    held.push_back(arriving("127.0.0.50", "2001:db8::1"));
+    held.push_back(arriving("127.0.0.50", "2001:db8::2"));
+    const struct {
+        const char* from;
+        std::string headers;
+        bool answered;
+    } kCases[] = {
+        {"127.0.0.50", forwarded("203.0.113.7"), false},
+        {"127.0.0.50", forwarded("203.0.113.7, 198.51.100.1"), true},
+        {"127.0.0.50", forwarded("203.0.113.7") + forwarded("198.51.100.2"), true},
+        {"127.0.0.50", forwarded("2001:db8::3"), false},
+        {"127.0.0.50", forwarded("2001:db8:0:1::3"), true},
+        // Elsewhere the header counts for nothing.
+        {"127.0.0.60", forwarded("198.51.100.3"), true},
+        {"127.0.0.60", forwarded("198.51.100.4"), true},
+        {"127.0.0.61", forwarded("127.0.0.60"), true},
+    };
+    for (const auto& sent : kCases) {
+        EXPECT_EQ(StartCheck(sent.from, sent.headers) == "true", sent.answered)
+            << sent.from << " with " << sent.headers;
+    }
+    held.push_back(arriving("127.0.0.60", "192.0.2.1"));
+    held.push_back(arriving("127.0.0.60", "192.0.2.2"));
+    EXPECT_THAT(StartCheck("127.0.0.60", forwarded("192.0.2.3")), AnyOf("", kRefused)) << "bound by its own address";
+    EXPECT_EQ(StartCheck("127.0.0.61"), "true");
+    for (const Client& client : held) EXPECT_FALSE(client.HasNews()) << "still arriving";
+}
+
 TEST_F(Connected, StoppingCutsShortTheConnectionsBeingRead) {
     Connections::Bounds bounds = HttpServer::kBounds;
     bounds.reading = 60s;

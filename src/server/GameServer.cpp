@@ -181,8 +181,9 @@ std::string GameServer::Seal(const Reply& reply) const {
     for (const Reply::Element& row : reply.rows) json += row.ToJson() + ", ";
     json += reply.result.ToJson() + "]";
 
-    std::random_device random;
-    const auto draw = [&random](int count) { return static_cast<int>(random() % count); };
+    // Made once a thread, since each one made reads the system's source anew.
+    thread_local std::random_device random;
+    const auto draw = [](int count) { return static_cast<int>(random() % count); };
     return std::string(wire::kReplyMarker) + wire::Wrap(wire::EncipherText(json, options_.envelope).value(), draw);
 }
 

@@ -35,7 +35,7 @@ const Connections::Bounds HttpServer::kBounds = {
     // An idle connection costs a descriptor and a few KiB.
     .in_all = 8192,
     // The database takes one request at a time; the rest of the work is the envelope's.
-    .workers = 8,
+    .workers = 32,
 };
 
 HttpServer::HttpServer(ServerOptions options, const std::string& host, int port, const Connections::Bounds& bounds)

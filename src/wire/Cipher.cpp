@@ -104,12 +104,14 @@ Block SubstituteAndShift(const Block& state, const Direction& direction) {
 }
 
 Block MixColumns(const Block& state, const Direction& direction) {
-    Block next{};
-    for (size_t i = 0; i < next.size(); ++i) {
-        const size_t column = i - i % kRows;
-        for (size_t term = 0; term < kRows; ++term) {
-            next[i] ^= direction.mix_products[term][state[column + (i + term) % kRows]];
-        }
+    const auto& [first, second, third, fourth] = direction.mix_products;
+    Block next;
+    for (size_t at = 0; at < next.size(); at += kRows) {
+        const uint8_t a = state[at], b = state[at + 1], c = state[at + 2], d = state[at + 3];
+        next[at] = first[a] ^ second[b] ^ third[c] ^ fourth[d];
+        next[at + 1] = first[b] ^ second[c] ^ third[d] ^ fourth[a];
+        next[at + 2] = first[c] ^ second[d] ^ third[a] ^ fourth[b];
+        next[at + 3] = first[d] ^ second[a] ^ third[b] ^ fourth[c];
     }
     return next;
 }

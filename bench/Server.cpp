@@ -19,6 +19,7 @@
 #include "app/Setup.h"
 #include "support/GameSpeech.h"
 #include "support/ServerProgram.h"
+#include "support/Tricklers.h"
 
 namespace {
 
@@ -238,38 +239,14 @@ void BesideTricklingBodies(benchmark::State& state) {
     RaiseDescriptorLimit();
     const Target target;
     const std::vector<std::string> requests = StartChecks(target, 1);
-    const int addresses = static_cast<int>(state.range(0));
-    std::atomic<bool> stop = false;
-    std::atomic<int> opened = 0;
-    std::jthread crowd([&] {
-        const std::string head = "POST /action.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100000\r\n\r\nd=";
-        std::vector<std::pair<int, Clock::time_point>> connections(static_cast<size_t>(addresses) * 16, {-1, {}});
-        for (int tick = 0; !stop; ++tick) {
-            for (size_t i = 0; i < connections.size(); ++i) {
-                auto& [socket, cut] = connections[i];
-                char byte;
-                const ssize_t got = socket >= 0 ? ::recv(socket, &byte, 1, MSG_DONTWAIT) : -1;
-                const bool gone = socket >= 0 && (got >= 0 || errno != EAGAIN);
-                if (gone) ::close(socket), socket = -1, cut = Clock::now();
-                if (socket < 0 && Clock::now() - cut >= 1s) {
-                    socket = Open(fmt::format("127.5.{}.1", i / 16), target.port, true);
-                    ::send(socket, head.data(), head.size(), MSG_NOSIGNAL);
-                    ++opened;
-                } else if (socket >= 0 && tick % 8 == 0) {
-                    ::send(socket, "A", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
-                }
-            }
-            std::this_thread::sleep_for(250ms);
-        }
-        for (const auto& [socket, cut] : connections) ::close(socket);
-    });
-    std::this_thread::sleep_for(2s);
+    const Tricklers crowd(target.port, target.speech->options().action_path, static_cast<int>(state.range(0)), 16);
+    // Into the time when the server cuts the crowd's first connections, at 10 s, and they come again.
+    std::this_thread::sleep_for(8s);
     for (auto _ : state) {
         Load load = DriveInParallel(target, requests, 1, kRun);
         Report(state, load, kRun);
     }
-    stop = true;
-    state.counters["crowd_opened"] = opened.load();
+    state.counters["crowd_opened"] = crowd.opened.load();
 }
 BENCHMARK(BesideTricklingBodies)->Arg(8)->Arg(32)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 

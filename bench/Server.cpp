@@ -241,7 +241,7 @@ void BesideTricklingBodies(benchmark::State& state) {
     const std::vector<std::string> requests = StartChecks(target, 1);
     const Tricklers crowd(target.port, target.speech->options().action_path, static_cast<int>(state.range(0)), 16);
     // Into the time when the server cuts the crowd's first connections, at 10 s, and they come again.
-    std::this_thread::sleep_for(8s);
+    std::this_thread::sleep_for(9s);
     for (auto _ : state) {
         Load load = DriveInParallel(target, requests, 1, kRun);
         Report(state, load, kRun);

@@ -157,7 +157,7 @@ private:
     using Sessions = std::list<Session*>;  // in the order of acceptance
 
     void Accept();
-    void Take(tcp::socket socket);
+    void Take(tcp::socket socket, const tcp::endpoint& peer);
     bool IsTrusted(const AddressKey& exact) const { return std::ranges::find(trusted_, exact) != trusted_.end(); }
     bool HasRoomFor(const AddressKey& key) const {
         const auto found = arriving_per_address_.find(key);
@@ -174,6 +174,7 @@ private:
     asio::io_context context_{1};
     tcp::acceptor acceptor_;
     asio::steady_timer pause_;
+    tcp::endpoint peer_;  // of the connection being accepted
     Sessions arriving_;   // whose requests are still coming
     Sessions answering_;  // whose requests have come whole
     std::map<AddressKey, int> arriving_per_address_;
@@ -227,6 +228,9 @@ private:
             counted_ = client;
         }
         if (request.version() >= 11 && beast::iequals(request[http::field::expect], "100-continue")) {
+            // The reply would otherwise wait for the acknowledgement of this.
+            beast::error_code ignored;
+            stream_.socket().set_option(tcp::no_delay(true), ignored);
             asio::async_write(stream_, asio::buffer(kContinue, sizeof kContinue - 1),
                               [self = shared_from_this()](beast::error_code error, size_t) {
                                   if (error) return self->Fail(error);
@@ -384,10 +388,10 @@ Connections::Loop::~Loop() {
 }
 
 void Connections::Loop::Accept() {
-    acceptor_.async_accept([this](beast::error_code error, tcp::socket socket) {
+    acceptor_.async_accept(peer_, [this](beast::error_code error, tcp::socket socket) {
         if (stopping_ || error == asio::error::operation_aborted) return;
         if (!error) {
-            Take(std::move(socket));
+            Take(std::move(socket), peer_);
         } else if (error == asio::error::no_descriptors || error.value() == ENFILE ||
                    error == asio::error::no_buffer_space || error == asio::error::no_memory) {
             pause_.expires_after(kOutOfDescriptorsPause);
@@ -400,12 +404,8 @@ void Connections::Loop::Accept() {
     });
 }
 
-void Connections::Loop::Take(tcp::socket socket) {
+void Connections::Loop::Take(tcp::socket socket, const tcp::endpoint& peer) {
     const auto accepted = Clock::now();
-    beast::error_code error;
-    socket.set_option(tcp::no_delay(true), error);
-    const tcp::endpoint peer = socket.remote_endpoint(error);
-    if (error) return;
     const sockaddr_storage address = StorageOf(peer);
     const bool proxied = IsTrusted(ExactKeyOf(address));
     const AddressKey key = KeyOf(address);

@@ -297,8 +297,10 @@ TEST(Connections, AFullServerDropsTheOldestRequestStillArrivingAndHandsOnOnlyWho
 // As a crowd would: heads sent whole, bodies a byte at a time, and one more connection than each address may have.
 TEST_F(Connected, TricklingBodiesFromManyAddressesLeaveAnotherAddressAnswered) {
     RaiseDescriptorLimit();
-    RestartWith(HttpServer::kBounds);
-    const auto per_address = static_cast<size_t>(HttpServer::kBounds.per_address);
+    Connections::Bounds bounds = HttpServer::kBounds;
+    bounds.reading = 10min;  // that none is cut at its time while the test runs
+    RestartWith(bounds);
+    const auto per_address = static_cast<size_t>(bounds.per_address);
     const std::string head =
         fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 3000\r\n\r\nd=", options_.action_path);
     for (const int addresses : {8, 32}) {
@@ -313,7 +315,7 @@ TEST_F(Connected, TricklingBodiesFromManyAddressesLeaveAnotherAddressAnswered) {
         for (Client& client : trickling) client.Send("A");
 
         EXPECT_EQ(StartCheck("127.0.0.200"), "true") << addresses << " addresses";
-        EXPECT_EQ(CountClosed(over, over.size()), over.size()) << "past their addresses' bound";
+        EXPECT_EQ(CountClosed(over, over.size(), 30s), over.size()) << "past their addresses' bound";
         // Opened again once cut, as the crowd does.
         over.clear();
         for (int n = 0; n < addresses; ++n) over.push_back(Connect(address(n).c_str())), over.back().Send(head);

@@ -5,7 +5,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 game_packages=(
     g++ cmake ninja-build mold pkgconf
     libsdl2-dev libpng-dev libcairo2-dev libpango1.0-dev libgif-dev fonts-noto-core fonts-noto-cjk
-    libsqlite3-dev libcurl4-openssl-dev libcpp-httplib-dev libenet-dev libssl-dev ca-certificates
+    libsqlite3-dev libcurl4-openssl-dev libcpp-httplib-dev libboost-dev libenet-dev libssl-dev ca-certificates
     libnotify-dev xdg-utils nlohmann-json3-dev libtomlplusplus-dev libcli11-dev libfmt-dev
 )
 # The desktop's validators check the menu entries and the metadata; cpack's Debian packages need dpkg-dev and file.

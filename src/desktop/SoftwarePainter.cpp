@@ -244,6 +244,11 @@ std::unique_ptr<Texture> SoftwarePainter::LoadTexture(const std::filesystem::pat
     return texture;
 }
 
+SoftwarePainter::TexelsView SoftwarePainter::TexelsOf(const Texture& texture) {
+    const Texels& texels = *static_cast<const SoftwareTexture&>(texture).texels;
+    return {texels.width, texels.height, texels.filter, texels.argb};
+}
+
 void SoftwarePainter::Clear() {
     surface_ = window_ ? SDL_GetWindowSurface(window_) : nullptr;
     if (surface_) size_ = {static_cast<float>(surface_->w), static_cast<float>(surface_->h)};

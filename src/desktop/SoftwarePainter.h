@@ -27,6 +27,14 @@ public:
     Pixels Read() override;
     void Present() override;
 
+    // A texture's texels as they are kept: rows of words with straight alpha. For replaying a frame elsewhere.
+    struct TexelsView {
+        int width, height;
+        Filter filter;
+        std::span<const Argb> argb;
+    };
+    static TexelsView TexelsOf(const Texture& texture);
+
     // Whether what a later opaque quad hides is left out. It changes no pixel; only the tests turn it off.
     void Cull(bool cull) { cull_ = cull; }
     // The cells of bands that the last frame painted found hidden.

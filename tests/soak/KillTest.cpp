@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <ctime>
 
 #include "game/collection/ItemKind.h"
@@ -51,8 +52,10 @@ private:
 
     // The store has the player's money from the moment that its receipt is on disk.
     PrefChanges WithOrderCounted(PrefChanges changes) {
-        const auto receipt = changes.find("STORE/RECEIPT_PAID");
-        if (receipt != changes.end() && receipt->second) changes[kOrdersKey] = ++orders_;
+        const bool receipt = std::ranges::any_of(changes, [](const auto& change) {
+            return change.first.starts_with("STORE/RECEIPT_PAID") && change.second;
+        });
+        if (receipt) changes[kOrdersKey] = ++orders_;
         return changes;
     }
 

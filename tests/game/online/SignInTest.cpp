@@ -102,7 +102,7 @@ TEST(SignIn, RetriesAFailedSetUpAndReportsAFailedRequest) {
     game.WaitFor("title.guest");
 }
 
-TEST(SignIn, ARefusedStartCheckLetsThePlayerInWithoutASession) {
+TEST(SignIn, ARefusedStartCheckLetsThePlayerInAndIsMadeAgainByTheNextOnlinePress) {
     Game game;
     Installed<ServerTap> server;
     Config::Set("server.salt", "not the server's");
@@ -112,8 +112,8 @@ TEST(SignIn, ARefusedStartCheckLetsThePlayerInWithoutASession) {
     game.EnterMenu();
 
     Client().brakko_cloud_save_doing(false);
-    EXPECT_EQ(TakePopups(game), "");
-    EXPECT_THAT(server.Actions(), ElementsAre(kStartCheck));
+    EXPECT_THAT(TakePopups(game), testing::HasSubstr("ERROR CODE : WRONG_CHECKSUM"));
+    EXPECT_THAT(server.Actions(), ElementsAre(kStartCheck, kStartCheck));
 }
 
 TEST(SignIn, SigningOutForgetsTheIdentityAndQuits) {

@@ -95,7 +95,7 @@ TEST(Purchase, OfChampsCoinsStopsAtTheLargestCount) {
 TEST(Purchase, OfAnUnknownProductStillEndsTheAdsAndIsSavedToTheCloud) {
     Game game = WithStoreReady();
     const Purse before = Purse::Now();
-    EXPECT_EQ(OS_Support::Ins()->myIAPManager->ProcessPurchase("retired_pack"), PurchaseProcessing::kComplete);
+    EXPECT_EQ(OS_Support::Ins()->myIAPManager->ProcessPurchase("retired_pack", ""), PurchaseProcessing::kComplete);
     EXPECT_EQ(Purse::Now(), before);
     EXPECT_EQ(Profile().INFINITY_AD_FREE(), 1);
     EXPECT_TRUE(game.WaitUntil([&] { return game.Shows("Cloud save completed."); }));

@@ -1,5 +1,5 @@
 // A championship search whose answer comes from a frozen server only after the player has gone. The game runs by
-// the real clock, as the driver would otherwise wait out every transfer within its frame, but three times as fast.
+// the real clock, as the driver would otherwise wait out every transfer within its frame, but six times as fast.
 
 #include "game/champs/Champs.h"
 #include "support/ServerProgram.h"
@@ -7,7 +7,7 @@
 namespace {
 
 constexpr int kCoins = 3;
-constexpr int kPace = 3;
+constexpr int kPace = 6;
 
 Game AtChampionshipInRealTime(const GameSetup& setup) {
     Game game(setup);
@@ -64,7 +64,26 @@ TEST(LateChampsReply, StartsNoMatchAndCostsNothingOnceThePlayerHasLeft) {
         EXPECT_FALSE(game.Track().running);
     });
 
+    // The server dies under the search, and is started again: the player is told what went wrong.
     Game game = AtChampionshipInRealTime(setup);
+    {
+        Installed<ServerTap> server;
+        program.Freeze();
+        game.Click("champs.ai");
+        ASSERT_TRUE(game.WaitUntil([&] { return Challenges(server) == 1; }));
+        game.Wait(1);
+        program.Stop();
+        ASSERT_TRUE(game.WaitUntil([&] { return server.Answered(); }, 60 * kPace));
+        program.Start();
+        game.Wait(1);
+        const std::string told = TakePopups(game);
+        const std::string& error_info = Words().MESSAGE_INTERNAL_SERVER_ERROR_WITH_LOG;
+        EXPECT_THAT(told, testing::StartsWith(error_info + " "));
+        EXPECT_GT(told.size(), error_info.size() + 3) << "it says what went wrong";
+        EXPECT_FALSE(game.Track().running);
+        EXPECT_EQ(Profile().CHAMPS_COIN(), kCoins);
+    }
+
     // Each challenge left open was closed unscored by the next: only the match played counts.
     Installed<ServerTap> server;
     game.Click("champs.ai");

@@ -145,6 +145,28 @@ TEST(CloudSave, WhatAComputerBoughtWhileTheServerWasDownOutlivesTheRecordOfAnoth
     EXPECT_EQ(Profile().DIAMOND(), 77 + 500) << "the money of the last save";
 }
 
+// The account bought the trainer and a fighter before its first accepted call, which moves a guest's profile in.
+TEST(CloudSave, AGuestsMoveTakesNothingThatTheAccountOwnsOrBought) {
+    const std::string guest_fighters = "11" + std::string(253, '0');
+    Game game({.driver = {.edition = Edition::kFree},
+               .prefs = {{"GUEST_IDUSER_COIN", 500},
+                         {"GUEST_IDHIT_TOP", 40},
+                         {"GUEST_IDINFINITY_TRAINER", 0},
+                         {"GUEST_IDCOLLECTION_CHARACTER_01", guest_fighters}},
+               .profile = {{"USER_COIN", 300},
+                           {"UNSAVED_PURCHASE_COIN", 300},
+                           {"INFINITY_TRAINER", 1},
+                           {"COLLECTION_CHARACTER_01", "1001" + std::string(251, '0')}}});
+    game.MakeVeteran();
+    game.EnterMenu();
+    ASSERT_TRUE(game.WaitUntil([] { return Profile().SERVER_REGISTERED() == 1; }));
+
+    EXPECT_EQ(Profile().COIN(), 500 + 300) << "the guest's coins, and those bought";
+    EXPECT_EQ(Profile().INFINITY_TRAINER(), 1);
+    EXPECT_EQ(Profile().COLLECTION_CHARACTER_01, "1101" + std::string(251, '0'));
+    EXPECT_EQ(Profile().HIT_TOP(), 40) << "the rest of the move is as it was";
+}
+
 TEST(CloudSave, ManualSavesWaitThreeMinutesAfterAnyAcceptedSave) {
     Game game = AtMainMenu();
     Installed<ServerTap> server;

@@ -95,7 +95,7 @@ Routine KeloServerAction::Exchange(Call* call) {
     if (!isLogined && call->request.Text("action") != "brakko_start_checker") {
         co_await EnsureSession(call->failure_notice);
         if (!isLogined) co_return;
-        call->request.Add("lk", LK);
+        if (!LK.empty()) call->request.Add("lk", LK);
     }
     KeloHttpPost post = MakeHttpPost(call->request);
     co_await post.connectToServer_IE();

@@ -177,9 +177,11 @@ void StrayAndLoad(Game& game) {
 
 void SaveToCloud() { KeloServerAction::Ins()->brakko_cloud_save_doing(true); }
 
+// The load gives back the record's money and counts, but takes away no item that the player owns.
 void ExpectOneProfileOrTheOther() {
-    EXPECT_THAT((std::array{DiamondsGained(), Profile().TOTAL_CHAMPS_AI_MATCH(), ItemsGained()}),
-                testing::Each(CoinsSpent()));
+    EXPECT_THAT((std::array{DiamondsGained(), Profile().TOTAL_CHAMPS_AI_MATCH()}), testing::Each(CoinsSpent()));
+    EXPECT_LE(ItemsGained(), 1);
+    EXPECT_GE(ItemsGained(), CoinsSpent()) << "the bag bought in the step away is there";
 }
 
 struct Business {

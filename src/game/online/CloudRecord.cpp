@@ -209,13 +209,16 @@ CloudRecord::Holdings::Holdings() : unsaved_(NotSaved()) {
 
 void CloudRecord::Holdings::Restore(bool currencies_replaced) const {
     Profile& profile = *Profile::Ins();
-    for (size_t perk = 0; perk < std::size(kPerks); ++perk) {
-        if ((profile.*kPerks[perk].get)() < perks_[perk]) (profile.*kPerks[perk].set)(perks_[perk]);
+    auto held_perk = perks_.begin();
+    for (const Perk& perk : kPerks) {
+        const int held = *held_perk++;
+        if ((profile.*perk.get)() < held) (profile.*perk.set)(held);
     }
-    for (size_t collection = 0; collection < std::size(kCollections); ++collection) {
-        const std::string now = Profile::GetPrefString(kCollections[collection], "");
-        const std::string owned = wire::OwnedUnion(collections_[collection], now);
-        if (owned != now) Profile::SetPrefString(kCollections[collection], owned);
+    auto held_items = collections_.begin();
+    for (const char* collection : kCollections) {
+        const std::string now = Profile::GetPrefString(collection, "");
+        const std::string owned = wire::OwnedUnion(*held_items++, now);
+        if (owned != now) Profile::SetPrefString(collection, owned);
     }
     if (!currencies_replaced) return;
     profile.AddCoins(unsaved_.coins);

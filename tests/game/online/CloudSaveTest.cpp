@@ -113,7 +113,6 @@ TEST(CloudSave, WhatAComputerBoughtWhileTheServerWasDownOutlivesTheRecordOfAnoth
         Purchase(game, "card_elite_trainer");
         EXPECT_EQ(AwaitPopups(game), Words().IAP_KEPT_UNTIL_SAVED);
         EXPECT_EQ(Profile().INFINITY_TRAINER(), 1);
-        _exit(testing::Test::HasFailure());
     });
 
     program.Start();

@@ -10,8 +10,9 @@ game_packages=(
 )
 # The desktop's validators check the menu entries and the metadata; cpack's Debian packages need dpkg-dev and file.
 # Under openbox a window can fill the screen; xprop tells when it runs.
+# nginx and openssl put the TLS proxy of docs/server.md in front of the server.
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool desktop-file-utils appstream dpkg-dev file openbox
-    x11-utils)
+    x11-utils nginx openssl)
 
 install_missing() {
     if ! command -v dpkg-query >/dev/null; then

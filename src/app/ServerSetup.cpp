@@ -39,7 +39,8 @@ server::ServerOptions ConfiguredServer(const std::filesystem::path& data_folder)
             .action_path = Config::Text("server.action_path"),
             .least_version = Config::Text("server.least_version"),
             .maintenance_until = MaintenanceEnd(),
-            .settings = SettingsBlock()};
+            .settings = SettingsBlock(),
+            .losers_confirm_wait = Config::Int("server.losers_confirm_wait")};
 }
 
 std::unique_ptr<server::HttpServer> StartOwnServer(const Options& options) {
@@ -59,7 +60,9 @@ uint16_t ConfiguredRoomsPort() {
 }
 
 server::Lobby::LiveMatchOpener LiveMatchesOn(server::HttpServer& beside) {
-    return [&beside](const std::string& account_hash) { beside.game_server().OpenLiveMatch(account_hash); };
+    return [&beside](const std::string& account_hash, const std::string& opponent_hash) {
+        beside.game_server().OpenLiveMatch(account_hash, opponent_hash);
+    };
 }
 
 RelayFinder::RelayFinder(server::HttpServer* own_server)

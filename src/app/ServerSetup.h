@@ -28,6 +28,8 @@ public:
 
     // Starts this machine's relay if nobody runs it, which may be so at any time: its host can quit.
     wire::RoomAddress Find();
+    // Whether the relay that Find gave is the one it started.
+    bool RunsRelay() const { return own_.has_value(); }
 
 private:
     std::optional<wire::RoomAddress> given_;

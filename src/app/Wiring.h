@@ -39,7 +39,7 @@ public:
     std::unique_ptr<server::HttpServer> own_server;
     Installed<CurlTransport> http;
     RelayFinder relay_finder{own_server.get()};
-    Installed<RelayClient> rooms{[this] { return relay_finder.Find(); }};
+    Installed<RelayClient> rooms{[this] { return relay_finder.Find(); }, [this] { return relay_finder.RunsRelay(); }};
     Installed<LocalGameService> game_service;
     Installed<LocalAnalytics> analytics{options.data / "analytics.log"};
     Installed<HouseAds> ads;

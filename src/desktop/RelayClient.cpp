@@ -6,7 +6,8 @@
 
 using Kind = wire::RoomPacket::Kind;
 
-RelayClient::RelayClient(std::function<wire::RoomAddress()> find_relay) : find_relay_(std::move(find_relay)) {}
+RelayClient::RelayClient(std::function<wire::RoomAddress()> find_relay, std::function<bool()> runs_relay)
+    : find_relay_(std::move(find_relay)), runs_relay_(std::move(runs_relay)) {}
 
 RelayClient::~RelayClient() = default;
 
@@ -22,8 +23,7 @@ void RelayClient::Connect(const std::string& application_id, const std::string& 
         owes_failure_ = owes_disconnect_ = true;
         return;
     }
-    hello_ = wire::RoomPacket{Kind::kHello, {application_id, version}};
-    if (!account_hash_.empty()) hello_->values.emplace_back(account_hash_);
+    hello_ = wire::RoomPacket{Kind::kHello, {application_id, version, account_hash_}};
     awaits_answer_ = true;
     OpenLink();
 }
@@ -32,7 +32,10 @@ void RelayClient::Connect(const std::string& application_id, const std::string& 
 // would meet it as an opponent.
 void RelayClient::OpenLink() {
     if (!hello_ || !closing_.empty()) return;
-    link_ = std::make_unique<RelayLink>(find_relay_(), *std::exchange(hello_, std::nullopt));
+    const wire::RoomAddress relay = find_relay_();
+    // The relay tells the opponent, for whom its end is then this game's leaving.
+    if (runs_relay_ && runs_relay_()) hello_->values.emplace_back(uint8_t{1});
+    link_ = std::make_unique<RelayLink>(relay, *std::exchange(hello_, std::nullopt));
 }
 
 void RelayClient::Disconnect() {
@@ -80,9 +83,16 @@ void RelayClient::AwaitAnswer(std::chrono::milliseconds limit) {
         OpenLink();
     }
     if (link_) link_->AwaitNews(limit);
+    last_poll_ = wire::Milliseconds();
 }
 
 void RelayClient::Poll() {
+    // A game that stood still for longer than the relay waits for a silent peer has left, for all its opponent
+    // can tell, and may have been given up already. It must not play on with the presses made meanwhile.
+    const uint32_t now = wire::Milliseconds();
+    const uint32_t standstill = now - std::exchange(last_poll_, now);
+    has_stood_still_ = has_stood_still_ || standstill > wire::RoomSocket::kLeastSilenceMs;
+    if (standstill > wire::RoomSocket::kMostSilenceMs && connected_) Disconnect();
     std::erase_if(closing_, [](const auto& link) { return link->HasEnded(); });
     OpenLink();
     if (!listener_) return;
@@ -102,7 +112,10 @@ void RelayClient::ReceiveAll() {
     }
     if (!lost || !link_) return;
     owes_failure_ = !connected_;
+    // A relay that ran in the opponent's game has gone with it, unless this game was the one to go silent.
+    const bool opponent_left = connected_ && opponent_runs_relay_ && !has_stood_still_;
     Disconnect();
+    if (opponent_left) listener_->OnPlayerLeft();
 }
 
 void RelayClient::Deliver(const wire::RoomPacket& packet) {
@@ -120,6 +133,7 @@ void RelayClient::Deliver(const wire::RoomPacket& packet) {
         case Kind::kPlayerLeft: wire::InvokeWith(*this, &RelayClient::OnPlayerLeft, packet.values); break;
         case Kind::kCall: DeliverCall(packet.values); break;
         case Kind::kEvent: wire::InvokeWith(*listener_, &RoomListener::OnNetworkEvent, packet.values); break;
+        case Kind::kOpponentRunsRelay: opponent_runs_relay_ = true; break;
         default: break;
     }
 }
@@ -132,12 +146,14 @@ void RelayClient::DeliverCall(wire::RoomValues values) {
 
 void RelayClient::OnJoined(int32_t player_id, int32_t master_id) {
     if (player_id < 1) return;
+    opponent_runs_relay_ = has_stood_still_ = false;
     player_id_ = player_id;
     master_id_ = master_id;
     listener_->OnJoinedRoom();
 }
 
 void RelayClient::OnPlayerLeft(int32_t master_id) {
+    opponent_runs_relay_ = false;
     master_id_ = master_id;
     listener_->OnPlayerLeft();
 }

@@ -15,8 +15,8 @@ class RelayLink;
 // The rooms of the project's own relay.
 class RelayClient : public Rooms {
 public:
-    // `find_relay` is asked anew for every connection.
-    explicit RelayClient(std::function<wire::RoomAddress()> find_relay);
+    // `find_relay` is asked anew for every connection, and then `runs_relay` whether that relay is this game's own.
+    explicit RelayClient(std::function<wire::RoomAddress()> find_relay, std::function<bool()> runs_relay = {});
     ~RelayClient() override;
 
     void SetListener(RoomListener* listener) override { listener_ = listener; }
@@ -52,6 +52,7 @@ private:
     void OnPlayerLeft(int32_t master_id);
 
     std::function<wire::RoomAddress()> find_relay_;
+    std::function<bool()> runs_relay_;
     RoomListener* listener_ = nullptr;
     std::string account_hash_;
     std::optional<wire::RoomPacket> hello_;  // of a connection that waits for the old ones to close
@@ -61,6 +62,9 @@ private:
     bool awaits_answer_ = false;
     bool owes_failure_ = false;
     bool owes_disconnect_ = false;
+    bool opponent_runs_relay_ = false;
+    bool has_stood_still_ = false;  // for long enough, since the room was joined, to have been given up
+    uint32_t last_poll_ = wire::Milliseconds();
     int player_id_ = 0;
     int master_id_ = 0;
 };

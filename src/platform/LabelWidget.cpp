@@ -124,10 +124,31 @@ TextLayout* LabelWidget::Layout() {
     while (true) {
         request.outline = outline * request.size;
         layout_ = Canvas::current->LayOut(request);
-        if (Fits() || request.size <= smallest) return layout_.get();
+        if (Fits()) return layout_.get();
+        if (request.size <= smallest) break;
         const float step = wrap ? kShrinkStep : std::min(size.x > 0 ? size.x / layout_->Size().x : kShrinkStep, 0.98f);
         request.size = std::max(request.size * step, smallest);
     }
+    if (cut && !request.spans.empty()) CutToFit(request);
+    return layout_.get();
+}
+
+// The longest start of the last span that fits with the ellipsis, by halves.
+void LabelWidget::CutToFit(TextRequest& request) {
+    const std::u32string characters = DecodeUtf8(request.spans.back().text);
+    const auto lay_out = [&](size_t count) {
+        std::u32string start = characters.substr(0, count);
+        while (!start.empty() && start.back() == U' ') start.pop_back();
+        request.spans.back().text = EncodeUtf8(start + U'\u2026');
+        layout_ = Canvas::current->LayOut(request);
+        return Fits();
+    };
+    size_t fitting = 0, too_many = characters.size();
+    while (too_many - fitting > 1) {
+        const size_t count = (fitting + too_many) / 2;
+        (lay_out(count) ? fitting : too_many) = count;
+    }
+    lay_out(fitting);
 }
 
 Vec2 LabelWidget::TextSize() { return Layout() ? layout_->Size() : Vec2{}; }

@@ -54,6 +54,12 @@ LabelWidget& Label(Parent parent, std::string name, const LabelStyle& style) {
     return label;
 }
 
+LabelWidget& ShowsAName(LabelWidget& label) {
+    label.markup = false;
+    label.cut = true;
+    return label;
+}
+
 ImageWidget& Image(Parent parent, std::string name, const ImageStyle& style) {
     auto& image = Group(parent, std::move(name), {.at = style.at, .hidden = style.hidden}).Add<ImageWidget>();
     image.SetSprite(style.sprite);

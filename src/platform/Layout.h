@@ -99,6 +99,8 @@ Node& Group(Parent parent, std::string name, const GroupStyle& style = {});
 Node& PixelSpace(Parent parent, float parent_scale = 1);
 
 LabelWidget& Label(Parent parent, std::string name, const LabelStyle& style = {});
+// For a name that a player chose: as it stands, without markup, and cut where it would not fit.
+LabelWidget& ShowsAName(LabelWidget& label);
 ImageWidget& Image(Parent parent, std::string name, const ImageStyle& style = {});
 ButtonWidget& Button(Parent parent, std::string id, const ButtonStyle& style, Action action = {});
 

@@ -88,6 +88,7 @@ public:
     bool wrap = true;
     bool bold = true;
     bool markup = true;
+    bool cut = false;                     // what fits not even at the smallest size ends early, in an ellipsis
     float outline = 0.12f;                // in ems
     std::function<std::string()> source;  // when set, the label always shows what it answers
 
@@ -120,6 +121,7 @@ private:
     TextLayout* Layout();
     bool MayBeInView(const DrawState& state) const;
     bool Fits() const;
+    void CutToFit(TextRequest& request);
 
     std::string text_;
     std::unique_ptr<TextLayout> layout_;

@@ -140,7 +140,7 @@ void BuildStanding(Menu& menu, Node& panel) {
     menu.Sprite_Champs_Tier_My = Image(stage, "tier", {.at = {-30, 5}, .sprite = "rank_tier_1_6"});
     menu.Label_Champs_Tier_My = line("tier name", -19, 8.5f, kGoldText);
     menu.Label_Champs_My_Nickname = line("own nickname", -28, kSmall, kWhite);
-    menu.Label_Champs_My_Nickname->markup = false;
+    ShowsAName(*menu.Label_Champs_My_Nickname);
 }
 
 void BuildTotal(Node& panel, float y, Handle<LabelWidget>& caption, Handle<LabelWidget>& value) {

@@ -52,9 +52,7 @@ UI_Gauge& Gauge(Parent parent, float x, float width, std::string_view fill) {
 }
 
 LabelWidget& Nickname(UI_Gauge& gauge) {
-    auto& label = Label(gauge, "nickname", {.size = kSmall, .box = {58, 0}});
-    label.markup = false;
-    return label;
+    return ShowsAName(Label(gauge, "nickname", {.size = kSmall, .box = {58, 0}}));
 }
 
 void BuildGauges(UI_Controller& ui) {

@@ -68,7 +68,7 @@ void BuildPlayerPage(UI_Controller& ui) {
 
     Node& records = Sheet(page, -82, 35, 59, kRecords);
     page.Label_User_Nickname = Label(records, "nickname", {.at = {0, 46}, .box = {94, 0}, .color = kGoldText});
-    page.Label_User_Nickname->markup = false;
+    ShowsAName(*page.Label_User_Nickname);
 
     Node& trophies = Sheet(page, 82, 44, 75, kTrophies);
     Button(trophies, "player.achievements", {.at = {-24, -41}, .size = {44, 18}, .look = kGreen, .icon = "icon_medal"},

@@ -27,7 +27,7 @@ void BuildOwnRow(UI_Ranking_Page& page, Node& view) {
         return Label(row, std::move(name), {.at = at, .size = size, .box = {width, 0}, .align = align, .color = color});
     };
     page.Label_My_Nickname = text("own nickname", {-7, 4}, 8.5f, 60, kWhite);
-    page.Label_My_Nickname->markup = false;
+    ShowsAName(*page.Label_My_Nickname);
     page.Label_My_Percent = text("own percent", {-7, -6}, kTiny, 60, kGreenText);
     page.Label_My_ScoreType = text("own score type", {94, 7}, kTiny, 40, kDimText);
     page.Label_My_Score = text("own score", {94, -3}, 12, 40, kGoldText);

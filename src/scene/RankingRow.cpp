@@ -60,6 +60,6 @@ UI_Ranking_Column& BuildRankingRow(Node& node, const RankingRowStyle& style) {
                                         .box = {right - left - 2, 0},
                                         .align = Align::kLeft,
                                         .color = style.name_color});
-    row.Label_Ranking_Nickname->markup = false;
+    ShowsAName(*row.Label_Ranking_Nickname);
     return row;
 }

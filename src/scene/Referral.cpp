@@ -50,9 +50,9 @@ void BuildInvitation(Referral& panel, Node& window) {
     auto& own = Image(section, "own name", {.at = {-34, -25}, .sprite = "ui_inset", .size = {176, 16}});
     panel.Label_Recommendation_NinameMy = Label(
         own, "caption", {.at = {-83, 0}, .size = kSmall, .box = {66, 0}, .align = Align::kLeft, .color = kDimText});
-    Label(own, "own nickname",
-          {.at = {83, 0}, .box = {96, 0}, .align = Align::kRight, .source = [] { return OS_Support::GPGS_NICKNAME; }})
-        .markup = false;
+    ShowsAName(Label(own, "own nickname", {.at = {83, 0}, .box = {96, 0}, .align = Align::kRight, .source = [] {
+                                               return OS_Support::GPGS_NICKNAME;
+                                           }}));
 
     const Reward reward = RewardNote(section, -23);
     panel.Sprite_Reward_Icon_My = reward.icon;

@@ -25,7 +25,7 @@ void BuildAccount(UI_Controller& ui, Node& bar) {
     Image(bar, "account", {.at = {-103, 0}, .sprite = "ui_pill", .size = {62, 12}});
     Image(bar, "face", {.at = {-131, 0}, .sprite = "icon_player"});
     ui.Label_GPGS_NICKNAME = Label(bar, "nickname", {.at = {-98, 0}, .size = kSmall, .box = {48, 0}});
-    ui.Label_GPGS_NICKNAME->markup = false;
+    ShowsAName(*ui.Label_GPGS_NICKNAME);
     // Whoever knows the id can sign in with it, so it stays off the screen.
     ui.Label_GPGS_ID = Label(bar, "account id", {.hidden = true});
 }

@@ -9,10 +9,18 @@
 namespace server {
 namespace {
 
-// A random live match, opened by the relay when it seated both players: it has no challenge.
+// A random live match, opened by the relay when it seated both players: it has no challenge. Beside it, whom it
+// was against; once that opponent has confirmed a win, when the account's loss is scored unless it confirms
+// first; and once that is done, that it was, so that its own confirm scores nothing more.
 constexpr char kSchema[] = R"(
     CREATE TABLE IF NOT EXISTS live_matches (
         account INTEGER PRIMARY KEY REFERENCES accounts
+    );
+    CREATE TABLE IF NOT EXISTS live_opponents (
+        account INTEGER PRIMARY KEY REFERENCES accounts,
+        opponent INTEGER NOT NULL,
+        loss_due INTEGER,
+        loss_scored INTEGER NOT NULL DEFAULT 0
     );
 )";
 
@@ -95,17 +103,47 @@ bool CloseLiveMatch(const Call& call) {
     return !call.database.Run("DELETE FROM live_matches WHERE account = ? RETURNING 1", {call.account}).empty();
 }
 
-Reply Score(const Call& call, bool won) {
+void ScoreMatch(const Call& call, bool won) {
     const double points = EnrolInLadder(call).merit + (won ? kPointsForWin : kPointsForLoss);
     Board(call, Board::kLadder).SetOwnMerit(std::max(points, 0.0));
     call.database.Run("UPDATE contenders SET streak = iif(?, streak + 1, 0) WHERE account = ?",
                       {int64_t{won}, call.account});
+}
+
+Reply Score(const Call& call, bool won) {
+    ScoreMatch(call, won);
     return LadderReply(call);
+}
+
+// The winner's confirm starts the wait for the loser's, which a game that was killed or cut off never sends.
+void AwaitLosersConfirm(const Call& call) {
+    call.database.Run(
+        "UPDATE live_opponents SET loss_due = ? WHERE opponent = ? AND loss_due IS NULL AND account IN "
+        "(SELECT account FROM live_matches) AND account IN (SELECT opponent FROM live_opponents WHERE account = ?)",
+        {call.now + call.options.losers_confirm_wait, call.account, call.account});
+}
+
+enum class Loss { kNone, kDue, kScored };
+
+// The caller's loss that an opponent's winning confirm has set going, which ends with this.
+Loss DropLoss(const Call& call) {
+    const auto rows = call.database.Run(
+        "DELETE FROM live_opponents WHERE account = ? AND loss_due IS NOT NULL RETURNING loss_scored", {call.account});
+    if (rows.empty()) return Loss::kNone;
+    return rows[0].Int(0) != 0 ? Loss::kScored : Loss::kDue;
 }
 
 // A live match still open was never played: it has no claim on the confirm that follows this challenge.
 Reply Challenge(const Call& call) {
+    ScoreOverdueLosses(call);
     const Standing own = EnrolInLadder(call);
+    // The live match that the player's game left before its confirm: it is scored as lost now, if it was not yet.
+    if (const Loss loss = DropLoss(call); loss != Loss::kNone) {
+        if (loss == Loss::kDue && CloseLiveMatch(call)) ScoreMatch(call, false);
+        Reply reply = LadderReply(call);
+        reply.result.Add("ae", 1);
+        return reply;
+    }
     CloseLiveMatch(call);
     if (CloseChallenge(call)) {
         Reply reply = Score(call, false);
@@ -125,7 +163,12 @@ Reply Challenge(const Call& call) {
 Reply Confirm(const Call& call) {
     const int died = call.Int("dp");
     if (died != kCallerDied && died != kOpponentDied) throw kMalformed;
-    const bool was_open = CloseLiveMatch(call) || CloseChallenge(call);
+    ScoreOverdueLosses(call);
+    // Before the wait is over, the loser's own confirm scores as it says, like the winner's.
+    if (DropLoss(call) == Loss::kScored) return LadderReply(call);
+    const bool was_live = CloseLiveMatch(call);
+    if (was_live && died == kOpponentDied) AwaitLosersConfirm(call);
+    const bool was_open = was_live || CloseChallenge(call);
     return was_open ? Score(call, died == kOpponentDied) : LadderReply(call);
 }
 
@@ -136,9 +179,25 @@ Feature ChampionshipFeature() {
     return {kSchema, {{"brakko_champs_challenge", Challenge}, {"brakko_champs_match_confirm", Confirm}}};
 }
 
-void OpenLiveMatch(Database& database, const std::string& account_hash) {
+void OpenLiveMatch(Database& database, const std::string& account_hash, const std::string& opponent_hash) {
     database.Run("INSERT OR IGNORE INTO live_matches (account) SELECT id FROM accounts WHERE uid_hash = ?",
                  {account_hash});
+    database.Run(
+        "INSERT OR REPLACE INTO live_opponents (account, opponent) SELECT own.id, other.id FROM accounts "
+        "AS own, accounts AS other WHERE own.uid_hash = ? AND other.uid_hash = ?",
+        {account_hash, opponent_hash});
+}
+
+// A loser whose game never confirmed loses all the same, once his wait is over.
+void ScoreOverdueLosses(const Call& call) {
+    const auto losers = call.database.Run(
+        "UPDATE live_opponents SET loss_scored = 1 WHERE loss_due <= ? AND loss_scored = 0 RETURNING account",
+        {call.now});
+    for (const auto& loser : losers) {
+        const Call as_loser{call.request, call.options, call.database, loser.Int(0), call.now};
+        CloseLiveMatch(as_loser);
+        ScoreMatch(as_loser, false);
+    }
 }
 
 }  // namespace server

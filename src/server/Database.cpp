@@ -161,8 +161,12 @@ Database::~Database() {
     }
 }
 
-void Database::Write(const std::function<void()>& work) {
+void Database::SaveIfWaiting() {
     if (waiting_) TrySaving();
+}
+
+void Database::Write(const std::function<void()>& work) {
+    SaveIfWaiting();
     try {
         Transact(work);
     } catch (const DiskError& refusal) {

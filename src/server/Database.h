@@ -75,6 +75,8 @@ public:
 
     // Whether what it holds waits in memory for the disk. Safe to ask from any thread.
     bool IsWaiting() const { return waiting_; }
+    // Tries to write what waits in memory to the file; every write tries it first as well.
+    void SaveIfWaiting();
     // Where a damaged file belongs. It is moved there at opening, or by the first save that the disk lets through.
     const std::optional<std::filesystem::path>& SetAsideAs() const { return set_aside_as_; }
 

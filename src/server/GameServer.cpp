@@ -63,10 +63,10 @@ std::string GameServer::Answer(std::string_view envelope) {
     }
 }
 
-void GameServer::OpenLiveMatch(const std::string& account_hash) {
+void GameServer::OpenLiveMatch(const std::string& account_hash, const std::string& opponent_hash) {
     try {
         const std::scoped_lock lock(database_lock_);
-        database_.Write([&] { server::OpenLiveMatch(database_, account_hash); });
+        database_.Write([&] { server::OpenLiveMatch(database_, account_hash, opponent_hash); });
     } catch (const std::exception& fault) {
         // The match is played all the same; it only leaves the ladder as it is.
         fmt::print(stderr, "game server: no live match opened: {}\n", fault.what());
@@ -117,6 +117,12 @@ Reply GameServer::Perform(const wire::RequestObject& request, int64_t now) {
     });
     reply.result.Add("RESULT", "true");
     return reply;
+}
+
+void GameServer::SaveIfWaiting() {
+    if (!database_.IsWaiting()) return;
+    const std::scoped_lock lock(database_lock_);
+    database_.SaveIfWaiting();
 }
 
 std::string GameServer::Seal(const Reply& reply) const {

@@ -19,13 +19,15 @@ public:
     std::string Answer(std::string_view envelope);
 
     // For the relay beside it, which has seated that account in a random room. Never throws.
-    void OpenLiveMatch(const std::string& account_hash);
+    void OpenLiveMatch(const std::string& account_hash, const std::string& opponent_hash = "");
 
     // The server's clock as "yyyy-MM-dd HH:mm:ss".
     std::string TimeText() const;
 
     const ServerOptions& options() const { return options_; }
     const Database& database() const { return database_; }
+    // For a server that may go without requests for long: what waits in memory is saved without one.
+    void SaveIfWaiting();
 
 private:
     wire::RequestObject Open(std::string_view envelope) const;

@@ -26,13 +26,13 @@ public:
     Lobby::LiveMatchOpener Opener();
 
 private:
-    void Add(const std::string& account_hash);
+    void Add(const std::string& account_hash, const std::string& opponent_hash);
     void Work(const std::stop_token& stop);
 
     const Lobby::LiveMatchOpener open_;
     std::mutex lock_;
     std::condition_variable_any added_;
-    std::deque<std::string> waiting_;
+    std::deque<std::pair<std::string, std::string>> waiting_;
     std::jthread thread_;  // last: it uses all the rest
 };
 

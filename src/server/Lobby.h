@@ -15,8 +15,9 @@ namespace server {
 class Lobby {
 public:
     using Peer = wire::RoomSocket::Peer;
-    // Told the account hash of each player whom a random room has seated against another, if it greeted with one.
-    using LiveMatchOpener = std::function<void(const std::string& account_hash)>;
+    // Told the account hash of each player whom a random room has seated against another, if it greeted with one,
+    // and the other's.
+    using LiveMatchOpener = std::function<void(const std::string& account_hash, const std::string& opponent_hash)>;
 
     // A newcomer beyond either bound is told that the relay is full.
     Lobby(wire::RoomSocket& socket, int most_players, int most_per_address, LiveMatchOpener open_live_match)
@@ -27,11 +28,15 @@ public:
 
     // A peer has this long after connecting to say hello, or is dropped.
     static constexpr uint32_t kMostMsBeforeHello = 3000;
+    // The master of a random room has this long to answer its joiner, which a game does at once, or is dropped: as
+    // long as a game may stand still and keep its connection.
+    static constexpr uint32_t kMostMsBeforeAnswer = wire::RoomSocket::kMostSilenceMs;
 
     void Arrive(Peer peer) { strangers_[peer] = wire::Milliseconds(); }
     void Receive(Peer peer, std::string_view bytes);
     void Remove(Peer peer);
     void SendAwayStrangers();
+    void SendAwaySilentMasters();
 
 private:
     using Packet = wire::RoomPacket;
@@ -43,6 +48,7 @@ private:
         Peer peer;
         Realm realm;
         std::string account_hash;
+        bool runs_relay = false;  // the relay is part of its game
         Room* room = nullptr;
         int id = 0;
     };
@@ -54,6 +60,8 @@ private:
         std::vector<Packet> kept_calls;
         int last_id = 0;
         bool open = true;
+        bool awaits_answer = false;  // from its master, to a random joiner
+        uint32_t joiner_came_at = 0;
 
         bool HasSeat() const { return open && players.size() < 2; }
     };
@@ -68,6 +76,8 @@ private:
     void RelayCall(const Player& sender, Packet packet);
     void Tell(Peer peer, const Packet& packet) { socket_.Send(peer, packet.Encode()); }
     void TellOther(const Player& player, const Packet& packet);
+    // Once it has called or raised an event, the master has answered its joiner.
+    void HearMaster(const Player& sender);
 
     wire::RoomSocket& socket_;
     const int most_players_;

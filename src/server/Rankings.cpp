@@ -99,6 +99,7 @@ Reply ListRanks(const Call& call, int type, int first, int last) {
 Reply Get(const Call& call) {
     const int type = call.Int("type");
     if (type != Board::kLadder) Submit(call, type, "nr");
+    if (type == Board::kLadder) ScoreOverdueLosses(call);
     Reply reply = ListRanks(call, type, call.Int("t"), call.Int("l"));
     AddSettingsBlock(call, reply);
     return reply;

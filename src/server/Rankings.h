@@ -10,4 +10,7 @@ Standing EnrolInLadder(const Call& call);
 // The page of the ladder around the caller, and the caller's own standing.
 Reply LadderReply(const Call& call);
 
+// Scores the random live matches whose losers never confirmed, once the wait for them is over.
+void ScoreOverdueLosses(const Call& call);
+
 }  // namespace server

@@ -32,6 +32,9 @@ struct ServerOptions {
     // since the player would rather play on.
     bool wait_in_memory = false;
 
+    // Seconds that a random live match waits for its loser's confirm, once the winner's has come.
+    int64_t losers_confirm_wait = 60;
+
     // Seconds since 1970, UTC. Called on the server's own threads.
     std::function<int64_t()> clock = [] { return int64_t{std::time(nullptr)}; };
 };

@@ -38,7 +38,7 @@ std::optional<RoomValue> TakeValue(std::string_view& bytes) {
 std::optional<RoomPacket> RoomPacket::Decode(std::string_view bytes) {
     if (bytes.empty() || bytes.size() > kMaxBytes) return std::nullopt;
     RoomPacket packet{static_cast<Kind>(bytes[0])};
-    if (packet.kind > Kind::kEvent) return std::nullopt;
+    if (packet.kind > Kind::kOpponentRunsRelay) return std::nullopt;
     for (bytes.remove_prefix(1); !bytes.empty();) {
         auto value = TakeValue(bytes);
         if (!value) return std::nullopt;

@@ -19,8 +19,9 @@ using RoomValues = std::span<const RoomValue>;
 struct RoomPacket {
     enum class Kind : uint8_t {
         // From a game.
-        kHello,             // application id, game version, and the account's hash (wire::AccountHash) if any
-        kAskTime,           // the game's own milliseconds
+        kHello,    // application id, game version, the account's hash (wire::AccountHash) or "", 1 if the relay runs in
+                   // it
+        kAskTime,  // the game's own milliseconds
         kJoinRandomRoom,    //
         kCreateRoom,        //
         kJoinOrCreateRoom,  // name
@@ -30,15 +31,16 @@ struct RoomPacket {
         kRaiseEvent,        // code, content
 
         // From the relay.
-        kWelcome,           // the relay's milliseconds
-        kFull,              //
-        kTime,              // the milliseconds asked with, the relay's
-        kJoined,            // own player id, the master's
-        kRandomJoinFailed,  //
-        kNamedJoinFailed,   //
-        kPlayerLeft,        // the player id of the master from now on
-        kCall,              // sender's player id, method, its arguments
-        kEvent,             // code, content, sender's player id
+        kWelcome,            // the relay's milliseconds
+        kFull,               //
+        kTime,               // the milliseconds asked with, the relay's
+        kJoined,             // own player id, the master's
+        kRandomJoinFailed,   //
+        kNamedJoinFailed,    //
+        kPlayerLeft,         // the player id of the master from now on
+        kCall,               // sender's player id, method, its arguments
+        kEvent,              // code, content, sender's player id
+        kOpponentRunsRelay,  //
     };
 
     static constexpr size_t kMaxBytes = 2048;

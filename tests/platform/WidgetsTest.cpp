@@ -210,6 +210,11 @@ TEST_F(Widgets, ALabelShrinksToFitAndIsLaidOutOnlyWhenItChanges) {
 
     label.SetText(std::string(40, 'x'));
     EXPECT_TRUE(LabelsInView().at(0).clipped);
+
+    ShowsAName(label).SetText(std::string(39, 'x') + "  y");
+    EXPECT_FALSE(LabelsInView().at(0).clipped) << "a name is cut to fit";
+    EXPECT_LE(label.Width(), 40 * 1.005);
+    EXPECT_GT(label.Width(), 35) << "as little as need be";
 }
 
 TEST_F(Widgets, TextThatReachesTheBorderOfItsCardReadsAsClipped) {

@@ -56,16 +56,18 @@ private:
 
 TEST(LiveMatchQueue, KeepsTheNewestWhileTheDatabaseStallsAndOpensThemInTurn) {
     StalledDatabase database;
-    std::vector<std::string> expected{"first"};
+    std::vector<std::string> expected{"first against second"};
     {
-        LiveMatchQueue queue([&](const std::string& account_hash) { database.Open(account_hash); });
+        LiveMatchQueue queue([&](const std::string& account_hash, const std::string& opponent_hash) {
+            database.Open(account_hash + " against " + opponent_hash);
+        });
         const Lobby::LiveMatchOpener open = queue.Opener();
-        open("first");
+        open("first", "second");
         database.AwaitBegun(1);
         constexpr size_t kDropped = 10;
         for (size_t seat = 0; seat < LiveMatchQueue::kMostWaiting + kDropped; ++seat) {
-            open(std::to_string(seat));
-            if (seat >= kDropped) expected.push_back(std::to_string(seat));
+            open(std::to_string(seat), "other");
+            if (seat >= kDropped) expected.push_back(std::to_string(seat) + " against other");
         }
         database.LetGo();
         database.AwaitOpened(expected.size());

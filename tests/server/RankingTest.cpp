@@ -200,6 +200,50 @@ TEST_F(Rankings, ALiveMatchThatTheRelayOpenedCountsOnceAndBeforeAnUnplayedChalle
     EXPECT_EQ(Confirm(ann, true)["s"], "1576") << "each open match once";
 }
 
+// Of a random live match whose loser's game was killed or cut off before its confirm.
+TEST_F(Rankings, AWinnersConfirmScoresTheLoserOnceTheWaitForHisIsOver) {
+    const Player ann = SignIn("ann"), bob = SignIn("bob"), cy = SignIn("cy");
+    const auto meet = [&](const Player& one, const Player& other) {
+        server_->game_server().OpenLiveMatch(wire::AccountHash(one.uid), wire::AccountHash(other.uid));
+        server_->game_server().OpenLiveMatch(wire::AccountHash(other.uid), wire::AccountHash(one.uid));
+    };
+    const auto points_of = [&](const Player& player) {
+        return Ask(player, "brakko_ranking_get_v4", {{"type", "100"}, {"t", "-1"}, {"l", "-1"}, {"nr", "0"}})["s"];
+    };
+    const int64_t wait = options_.losers_confirm_wait;
+
+    meet(ann, bob);
+    EXPECT_EQ(Confirm(ann, true)["s"], "1525");
+    now_ += wait - 1;
+    EXPECT_EQ(points_of(bob), "1500") << "his confirm may still come";
+    ++now_;
+    EXPECT_EQ(points_of(cy), "1500");
+    EXPECT_EQ(points_of(bob), "1488") << "scored at another's look at the ladder";
+    EXPECT_EQ(Confirm(bob, true)["s"], "1488") << "his late confirm changes nothing more";
+    EXPECT_EQ(Challenge(bob)["ae"], "0") << "the notice was taken by the confirm";
+    EXPECT_EQ(Confirm(bob, true)["s"], "1513") << "the challenge stands apart";
+
+    // The loser starts again and challenges before the wait is over: the loss is scored at once, with the notice.
+    meet(ann, bob);
+    EXPECT_EQ(Confirm(ann, true)["s"], "1550");
+    const auto notice = Challenge(bob);
+    EXPECT_EQ(notice["ae"], "1");
+    EXPECT_EQ(notice["s"], "1501");
+    now_ += wait;
+    EXPECT_EQ(points_of(bob), "1501") << "once";
+
+    // A loser who confirms in time is scored as he says, and so is a winner who confirms second.
+    meet(ann, bob);
+    EXPECT_EQ(Confirm(bob, false)["s"], "1489");
+    EXPECT_EQ(Confirm(ann, true)["s"], "1575");
+    meet(ann, cy);
+    EXPECT_EQ(Confirm(cy, true)["s"], "1525");
+    EXPECT_EQ(Confirm(ann, true)["s"], "1600");
+    now_ += wait;
+    EXPECT_EQ(points_of(cy), "1525");
+    EXPECT_EQ(points_of(ann), "1600");
+}
+
 TEST_F(Rankings, OpponentsAreNeighboursWhoGetHarderUpTheLadder) {
     const Player ann = SignIn("ann", "Ann");
     const auto value = [](const nlohmann::json& reply, const char* key) {

@@ -4,16 +4,19 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
 #include <stdexcept>
 
-ServerProgram::ServerProgram() {
+ServerProgram::ServerProgram(const std::string& config) {
+    const std::filesystem::path config_file = data_.Path() / "config.toml";
+    std::ofstream(config_file) << config;
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
     process_.emplace([&] {
         const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("brakko-server");
         dup2(ends[1], STDOUT_FILENO);
         execl(program.c_str(), "brakko-server", "--data", data_.Path().c_str(), "--port", "0", "--rooms-port", "0",
-              nullptr);
+              "--config", config_file.c_str(), nullptr);
     });
     close(ends[1]);
 

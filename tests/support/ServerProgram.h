@@ -9,7 +9,8 @@
 // The server's own program, on free ports.
 class ServerProgram {
 public:
-    ServerProgram();
+    // With these lines of configuration.
+    explicit ServerProgram(const std::string& config = "");
 
     const std::filesystem::path& Data() const { return data_.Path(); }
     pid_t Id() const { return process_->Id(); }

@@ -101,7 +101,12 @@ void PvP_Champs::StepPlayWatchdog() {
     if (fDelayServerConnectionStay <= kLongestSilenceInMatch || !Rooms::Get().IsConnected()) return;
     UI_PopUp::MakePopUp_ERROR(Texts().SERVER, Texts().CHAMPS_REAL_ERROR_LONG_TIME);
     isPlayingPvP = false;
-    IsInMatch() ? Ui().DO_Playing_Button_Die() : DisconnectPvP(kByWatchdog);
+    if (!isPvPPlaying) return DisconnectPvP(kByWatchdog);
+    // The opponent's game stands still: it has left, as far as this one can tell, and the one who stayed wins.
+    // Giving up here would hand the win to whoever froze, with the presses made meanwhile. The win is announced
+    // first, so that a game that comes back finds its loss waiting.
+    if (iWiner_Player_ID == kUndecided) SendPacket_WinnerCheck(Rooms::Get().PlayerId());
+    PUN_WhoWin(iWiner_Player_ID);
 }
 
 void PvP_Champs::StepConnectionWatchdog() {

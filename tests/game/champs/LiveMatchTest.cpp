@@ -277,10 +277,15 @@ TEST_F(Live, WatchdogsEndALoneWaitASilentMeetingAndASilentMatch) {
     EXPECT_EQ(TakePopups(game_), Words().CHAMPS_REAL_ERROR_LONG_TIME);
     ExpectBackInMenuWithoutAPlay();
 
+    // The one who stayed wins, as if the silent one had left, and says so to it.
     Begin();
-    EXPECT_NEAR(seconds_until([&] { return game_.Track().dead; }), 30, 1);
-    EXPECT_THAT(rooms_.sent["PUN_HP"], ElementsAre(Values{0.0f}));
-    EXPECT_EQ(rooms_.sent["PUN_FirstDead"].size(), 1u);
+    EXPECT_NEAR(seconds_until([&] { return !Verdict().empty(); }), 30, 1);
+    EXPECT_EQ(Verdict(), "win");
+    EXPECT_FALSE(game_.Track().dead);
+    EXPECT_THAT(rooms_.sent["PUN_WhoWin"], ElementsAre(Values{rooms_.own_id}));
+    EXPECT_FALSE(rooms_.connected);
+    EXPECT_EQ(TakePopups(game_), Words().CHAMPS_REAL_ERROR_LONG_TIME);
+    game_.Click("end.retry");
 }
 
 TEST_F(Live, ARefusedRoomClosesTheSearchButAFailedConnectionOrAFullRelayLeavesItToCancel) {

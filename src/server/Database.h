@@ -9,10 +9,12 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace server {
 
@@ -82,7 +84,12 @@ public:
 
 private:
     using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+    using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
+    // The statements prepared on the connection before are let go.
+    void Connect(Connection connection);
+    // Kept for the next run of the same SQL, since preparing took as long as running.
+    sqlite3_stmt* Prepared(const char* sql);
     void Open();
     void OpenFile();
     void SetAside(const DamageError& damage);
@@ -95,6 +102,7 @@ private:
     const std::filesystem::path file_;
     const bool may_wait_;
     Connection connection_;
+    std::unordered_map<std::string, Statement> statements_;  // after the connection, so that they go first
     std::atomic<bool> waiting_ = false;
     // A damaged file that the disk would not let be set aside: it still must be, before the first save.
     bool damaged_in_place_ = false;

@@ -317,7 +317,7 @@ private:
 };
 
 TEST_F(Programs, TheGameSignsInThroughTheTlsProxyOnlyWithItsAuthority) {
-    const ServerProgram server;
+    const ServerProgram server("", {"--trusted-proxy", "127.0.0.1"});
     Proxy::MakeCertificates();
     std::optional<Proxy> proxy;
     for (int attempt = 0; attempt < 3 && !proxy; ++attempt) {

@@ -14,10 +14,11 @@
 #include "server/Database.h"
 #include "soak/Dawdlers.h"
 #include "soak/Hostility.h"
-#include "soak/RawHttp.h"
 #include "support/RawDatagrams.h"
+#include "support/RawHttp.h"
 #include "support/RelayCrowd.h"
 #include "support/ServerProgram.h"
+#include "support/Tricklers.h"
 
 namespace {
 
@@ -27,8 +28,9 @@ using Account = GameSpeech::Account;
 
 constexpr int kRequests = 20'000;
 constexpr int kDatagrams = 20'000;
-constexpr int kAttackers = 8;  // threads, each from a loopback address of its own
-constexpr int kDawdlers = 64;  // slow connections, all from one address
+constexpr int kAttackers = 8;            // threads, each from a loopback address of its own
+constexpr int kDawdlers = 64;            // slow connections, all from one address
+constexpr int kTricklingAddresses = 32;  // each with as many connections as the server lets an address have
 constexpr int kBystanders = 3;
 constexpr int kFloodingAddresses = 100;  // each asking the relay to connect 8 times a second, and never completing
 constexpr std::chrono::milliseconds kPatience{15'000};
@@ -180,12 +182,21 @@ TEST_F(Siege, LeavesTheServerWholeAndEveryoneElseAsTheyWere) {
 
     const Dawdlers dawdlers(RawHttp("127.0.0.9", port_, kPatience), speech_.options().action_path, kDawdlers);
     const SpreadFlood flood(rooms_, kFloodingAddresses, 125ms, kMostTime);
+    const Tricklers tricklers(port_, speech_.options().action_path, kTricklingAddresses,
+                              server::HttpServer::kBounds.per_address);
     const auto start = Clock::now();
     auto datagrams = std::async(std::launch::async, [&] { return ThrowDatagrams(start + kMostTime); });
     const int requests = ThrowRequests(start + kMostTime);
     const std::chrono::duration<double> took = Clock::now() - start;
     EXPECT_EQ(requests, kRequests);
     EXPECT_EQ(datagrams.get(), kDatagrams);
+
+    // Until the server has cut the crowd's connections at its reading time, and they have come again.
+    const int crowd = kTricklingAddresses * server::HttpServer::kBounds.per_address;
+    for (const auto until = Clock::now() + 30s; tricklers.opened < 2 * crowd && Clock::now() < until;) {
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_GE(tricklers.opened, 2 * crowd);
 
     const auto asked = Clock::now();
     const Account newcomer = SignIn("newcomer", "Newcomer");
@@ -206,8 +217,10 @@ TEST_F(Siege, LeavesTheServerWholeAndEveryoneElseAsTheyWere) {
 
     const long memory_after = ResidentKiB(program_.Id());
     fmt::print(
-        "{} requests in {:.1f} s, {:.0f} a second, beside {} slow connections ({} opened in all); {} datagrams\n",
-        requests, took.count(), requests / took.count(), kDawdlers, dawdlers.opened.load(), kDatagrams);
+        "{} requests in {:.1f} s, {:.0f} a second, beside {} slow connections ({} opened in all) and bodies trickling "
+        "from {} addresses ({} opened); {} datagrams\n",
+        requests, took.count(), requests / took.count(), kDawdlers, dawdlers.opened.load(), kTricklingAddresses,
+        tricklers.opened.load(), kDatagrams);
     fmt::print("a start check then took {:.1f} ms; the server's memory was {} KiB before and {} KiB after\n",
                waited.count(), memory_before, memory_after);
     if (met) {

@@ -104,7 +104,8 @@ void RelayClient::Poll() {
 // The listener may disconnect at any packet.
 void RelayClient::ReceiveAll() {
     // Looked at first, so that no packet is left behind that came just before the end.
-    const bool lost = link_->HasEnded() || !Application::IsNetworkReachable();
+    const bool network_lost = !Application::IsNetworkReachable();
+    const bool lost = link_->HasEnded() || network_lost;
     while (link_) {
         const auto packet = link_->Receive();
         if (!packet) break;
@@ -112,8 +113,9 @@ void RelayClient::ReceiveAll() {
     }
     if (!lost || !link_) return;
     owes_failure_ = !connected_;
-    // A relay that ran in the opponent's game has gone with it, unless this game was the one to go silent.
-    const bool opponent_left = connected_ && opponent_runs_relay_ && !has_stood_still_;
+    // A relay that ran in the opponent's game has gone with it, unless this game was the one to go silent, or
+    // lost its own network.
+    const bool opponent_left = connected_ && opponent_runs_relay_ && !has_stood_still_ && !network_lost;
     Disconnect();
     if (opponent_left) listener_->OnPlayerLeft();
 }

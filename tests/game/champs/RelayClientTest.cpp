@@ -4,6 +4,7 @@
 
 #include "app/ServerSetup.h"
 #include "app/Setup.h"
+#include "platform/Application.h"
 #include "platform/Config.h"
 #include "support/Process.h"
 
@@ -13,7 +14,8 @@ using testing::ElementsAre;
 
 // Joins the room "ring" once connected, and notes all that it hears.
 struct Player final : RoomListener {
-    explicit Player(std::function<wire::RoomAddress()> find_relay) : rooms(std::move(find_relay)) {
+    explicit Player(std::function<wire::RoomAddress()> find_relay, std::function<bool()> runs_relay = {})
+        : rooms(std::move(find_relay), std::move(runs_relay)) {
         rooms.SetListener(this);
         rooms.Connect("app", "1");
     }
@@ -105,6 +107,30 @@ TEST(RelayClient, GamesOnOneMachineShareARelayAndTakeItOver) {
     second.rooms.Connect("app", "1");
     ASSERT_TRUE(second.Hears("joined"));
     EXPECT_EQ(second.rooms.PlayerId(), 1);
+}
+
+// For a game that meets its opponent on the relay of the opponent's game, the relay's end is the opponent's
+// leaving, but not while its own network is down: then it has lost its connection itself.
+TEST(RelayClient, TakesTheEndOfTheOpponentsRelayForItsLeavingWhileItsOwnNetworkIsUp) {
+    LoadConfiguration({});
+    Config::Set("rooms.port", static_cast<double>(server::Relay({"127.0.0.1", 0}).address().port));
+    for (const bool network_up : {true, false}) {
+        std::optional<RelayFinder> host(std::in_place, nullptr);
+        RelayFinder guest(nullptr);
+        Player first([&] { return host->Find(); }, [&] { return host->RunsRelay(); });
+        ASSERT_TRUE(first.Hears("joined"));
+        Player second([&] { return guest.Find(); }, [&] { return guest.RunsRelay(); });
+        ASSERT_TRUE(second.Hears("joined"));
+        // Relayed after the news of whose game the relay is.
+        first.rooms.Call(Rooms::Target::kOther, "ready", {});
+        ASSERT_TRUE(second.Hears("ready"));
+
+        Application::Device().network_reachable = network_up;
+        host.reset();
+        ASSERT_TRUE(second.Hears("disconnected"));
+        Application::Device().network_reachable = true;
+        EXPECT_EQ(std::ranges::count(second.heard, "left"), network_up ? 1 : 0) << "network up: " << network_up;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "app/ServerSetup.h"
 #include "app/Setup.h"
 #include "platform/Application.h"
@@ -107,6 +109,22 @@ TEST(RelayClient, GamesOnOneMachineShareARelayAndTakeItOver) {
     second.rooms.Connect("app", "1");
     ASSERT_TRUE(second.Hears("joined"));
     EXPECT_EQ(second.rooms.PlayerId(), 1);
+}
+
+// A game that stands still while it waits alone in its room keeps its place there, for nobody has waited for it.
+TEST(RelayClient, KeepsALonePlaceThroughAStandstill) {
+    const server::Relay relay({"127.0.0.1", 0});
+    Player master(relay.address());
+    ASSERT_TRUE(master.Hears("joined"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(wire::RoomSocket::kMostSilenceMs + 500));
+    master.rooms.Poll();
+    ASSERT_TRUE(master.rooms.IsConnected());
+
+    Player joiner(relay.address());
+    ASSERT_TRUE(joiner.Hears("joined"));
+    joiner.rooms.Call(Rooms::Target::kOther, "hello", {});
+    ASSERT_TRUE(master.Hears("hello"));
+    EXPECT_THAT(master.heard, ElementsAre("joined", "hello"));
 }
 
 // For a game that meets its opponent on the relay of the opponent's game, the relay's end is the opponent's

@@ -18,5 +18,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_BRAKKO_PROGRAMS ${PROJECT_BINARY_DIR}/brakko ${PROJECT_BINARY_DIR}/brakko-free ${PROJECT_BINARY_DIR}/brakko-server)
+# What the game opens while it runs, which no link names: libcurl, through which it speaks to its server, and the fonts
+# of its texts. Without libnotify no reminder shows and without xdg-open no link opens, and the game plays on.
+set(CPACK_BRAKKO_OPENED "libcurl4, fonts-noto-core, fonts-noto-cjk")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libnotify4, xdg-utils")
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/PackageDepends.cmake)
 include(CPack)

@@ -5,13 +5,14 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 game_packages=(
     g++ cmake ninja-build mold pkgconf
     libsdl2-dev libpng-dev libcairo2-dev libpango1.0-dev libgif-dev fonts-noto-core fonts-noto-cjk
-    libsqlite3-dev libcurl4-openssl-dev libcpp-httplib-dev libenet-dev libssl-dev ca-certificates
+    libsqlite3-dev libcurl4-openssl-dev libcpp-httplib-dev libboost-dev libenet-dev libssl-dev ca-certificates
     libnotify-dev xdg-utils nlohmann-json3-dev libtomlplusplus-dev libcli11-dev libfmt-dev
 )
 # The desktop's validators check the menu entries and the metadata; cpack's Debian packages need dpkg-dev and file.
 # Under openbox a window can fill the screen; xprop tells when it runs.
+# nginx and openssl put the TLS proxy of docs/server.md in front of the server.
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool desktop-file-utils appstream dpkg-dev file openbox
-    x11-utils)
+    x11-utils nginx openssl)
 
 install_missing() {
     if ! command -v dpkg-query >/dev/null; then

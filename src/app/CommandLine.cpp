@@ -9,6 +9,10 @@ void AddGameOptions(CLI::App& command_line, Options& options) {
         ->type_name("FILE");
     command_line.add_option("--server", options.server, "The game server, in place of the game's own")
         ->type_name("URL");
+    command_line
+        .add_option("--server-ca", options.server_ca,
+                    "A certificate authority to trust for the server's, beside those of the system")
+        ->type_name("FILE");
     command_line.add_option("--rooms", options.rooms, "The relay for live matches, in place of the game's own")
         ->type_name("HOST:PORT");
 }

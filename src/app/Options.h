@@ -14,6 +14,7 @@ struct Options {
     std::filesystem::path data;
     std::filesystem::path config;
     std::string server;
+    std::filesystem::path server_ca;
     std::string rooms;
     std::string nickname;
     std::string account_id;

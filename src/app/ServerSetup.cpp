@@ -40,6 +40,7 @@ server::ServerOptions ConfiguredServer(const std::filesystem::path& data_folder)
             .least_version = Config::Text("server.least_version"),
             .maintenance_until = MaintenanceEnd(),
             .settings = SettingsBlock(),
+            .trusted_proxies = Config::List("server.trusted_proxies"),
             .losers_confirm_wait = Config::Int("server.losers_confirm_wait")};
 }
 

@@ -13,11 +13,12 @@
 namespace {
 
 constexpr double kStartNoticeSeconds = 12;
+constexpr double kSecondsBetweenSaves = 1;
 constexpr Vec2 kStripSize{kScreenSize.x, 14};
 
 }  // namespace
 
-void StoreNotice::Build(std::vector<std::string> set_aside, const server::HttpServer* own_server) {
+void StoreNotice::Build(std::vector<std::string> set_aside, server::HttpServer* own_server) {
     auto& notice = SystemLayer("store-notice").Add<StoreNotice>();
     notice.set_aside_ = std::move(set_aside);
     notice.own_server_ = own_server;
@@ -30,6 +31,10 @@ void StoreNotice::Build(std::vector<std::string> set_aside, const server::HttpSe
 }
 
 void StoreNotice::OnFrame() {
+    if (own_server_ && own_server_->game_server().database().IsWaiting() && Time::UnscaledNow() >= next_save_) {
+        next_save_ = Time::UnscaledNow() + kSecondsBetweenSaves;
+        own_server_->game_server().SaveIfWaiting();
+    }
     const Trouble trouble = Current();
     if (std::exchange(shown_, trouble) == trouble) return;
     strip_->SetActive(trouble != Trouble::kNone);

@@ -1,6 +1,7 @@
 #include "app/Wiring.h"
 
 #include <cstdio>
+#include <fstream>
 
 #include "app/ServerSetup.h"
 #include "app/Setup.h"
@@ -21,12 +22,18 @@ void SettleServerAddress() {
     }
     // The paths that are appended bring their own slash.
     Config::Set("server.url", url.substr(0, url.find_last_not_of('/') + 1));
+
+    const std::string authority = Config::Text("server.ca");
+    if (authority.empty()) return;
+    if (!std::ifstream(authority)) throw ConfigError("--server-ca (server.ca) cannot be read: " + authority);
+    Config::Set("server.ca", std::filesystem::absolute(authority).string());
 }
 
 // Comes before every device and service, since they read the configuration and the device's facts.
 Options Configure(Options options) {
     LoadConfiguration(options.config);
     if (!options.server.empty()) Config::Set("server.url", options.server);
+    if (!options.server_ca.empty()) Config::Set("server.ca", options.server_ca.string());
     if (!options.rooms.empty()) Config::Set("rooms.address", options.rooms);
     SettleServerAddress();
     options.data = std::filesystem::absolute(options.data.empty() ? DefaultDataFolder() : options.data);
@@ -59,6 +66,7 @@ Wiring::Wiring(const Options& given)
       store(options.data / kStoreFile),
       own_server(StartOwnServer(options)),
       game_service(options.account_id, options.nickname) {
+    http.trusted_certificates = Config::Text("server.ca");
     Prefs::Load();
     FollowScreenSize();
 }

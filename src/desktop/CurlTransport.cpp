@@ -68,6 +68,9 @@ const std::map<long, std::string> kStatusTexts = {
 // The game picks its popup by these wordings.
 std::string Describe(const Curl& curl, CURLcode result, long status) {
     if (result == CURLE_COULDNT_CONNECT) return std::string(kCouldNotConnect);
+    // A server that cannot prove who it is might as well be down; the cause goes to the log.
+    if (result == CURLE_PEER_FAILED_VERIFICATION || result == CURLE_SSL_CONNECT_ERROR)
+        return std::string(kCouldNotConnect) + ": " + curl.easy_strerror(result);
     if (result == CURLE_COULDNT_RESOLVE_HOST) return "Could not resolve host";
     if (result == CURLE_WRITE_ERROR) return "The reply is too large";
     if (result != CURLE_OK) return curl.easy_strerror(result);

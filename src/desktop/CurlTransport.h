@@ -27,7 +27,7 @@ public:
     // Polls until every request not waited for before has ended, or until the time is up.
     void AwaitNewRequests(std::chrono::milliseconds limit);
 
-    // A PEM file of the authorities to trust. Empty: those of the system.
+    // A PEM file of authorities to trust beside those of the system (the library's own folder of them).
     std::string trusted_certificates;
 
 private:

@@ -1,9 +1,12 @@
+#include <sys/resource.h>
+
 #include <csignal>
 #include <cstdio>
 
 #include "app/CommandLine.h"
 #include "app/ServerSetup.h"
 #include "app/Setup.h"
+#include "platform/Config.h"
 
 namespace {
 
@@ -13,6 +16,7 @@ struct Arguments {
     std::string host = server::HttpServer::kLoopback;
     uint16_t port = 8620;
     std::optional<uint16_t> rooms_port;
+    std::vector<std::string> trusted_proxies;
 };
 
 // Comes before the server's threads start, which inherit the mask.
@@ -25,12 +29,28 @@ sigset_t BlockStopSignals() {
     return signals;
 }
 
+// ENet speaks IPv4 alone: for an IPv6 host, the relay takes IPv4's loopback or every IPv4 address, and says so.
+std::string RelayHost(const std::string& host) {
+    if (host.find(':') == std::string::npos) return host;
+    return host == "::1" ? server::HttpServer::kLoopback : "0.0.0.0";
+}
+
+// Every open connection takes a descriptor, and the usual soft limit is far below the server's bound.
+void RaiseDescriptorLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max) return;
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
 void Serve(const Arguments& arguments) {
+    RaiseDescriptorLimit();
     LoadConfiguration(arguments.config);
+    if (!arguments.trusted_proxies.empty()) Config::Set("server.trusted_proxies", arguments.trusted_proxies);
     const sigset_t stop_signals = BlockStopSignals();
     const std::filesystem::path data = arguments.data.empty() ? DefaultDataFolder() / "server" : arguments.data;
     server::HttpServer http(ConfiguredServer(data), arguments.host, arguments.port);
-    const server::Relay relay({arguments.host, arguments.rooms_port.value_or(ConfiguredRoomsPort())},
+    const server::Relay relay({RelayHost(arguments.host), arguments.rooms_port.value_or(ConfiguredRoomsPort())},
                               server::Relay::kMostPlayers, LiveMatchesOn(http));
     std::printf("listening on %s and for rooms on %s\n", http.url().c_str(), relay.address().ToString().c_str());
     std::fflush(stdout);
@@ -52,5 +72,10 @@ int main(int argc, char** argv) {
     command_line.add_option("--port", arguments.port, "The HTTP port; 0 takes any free one")->capture_default_str();
     command_line.add_option("--rooms-port", arguments.rooms_port,
                             "The relay's UDP port, in place of the configured one");
+    command_line
+        .add_option("--trusted-proxy", arguments.trusted_proxies,
+                    "A proxy whose X-Forwarded-For names the player, in place of the configured ones; "
+                    "may be given more than once")
+        ->type_name("ADDRESS");
     return RunProgram(command_line, argc, argv, [&arguments] { Serve(arguments); });
 }

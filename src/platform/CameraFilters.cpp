@@ -24,6 +24,7 @@ float Wrapped(float value, float length) { return value - std::floor(value / len
 
 int CameraFilter::Order(int) const { return kOrderSystem - 1; }
 int WeatherFilter::Order(int) const { return kOrderMenus - 1; }
+int FlashFilter::Order(int) const { return kOrderOverlays - 1; }
 
 void CameraFilter::OnAnimate() { age += Time::Delta(); }
 

@@ -19,12 +19,14 @@ public:
     void Draw(Canvas& canvas, const DrawState& state) override;
 };
 
-// White rays that wheel about the centre, after a first blink.
+// White rays that wheel about the centre, after a first blink. They light the game and stay behind the guides and
+// what pops up, whose words must be read meanwhile.
 class FlashFilter : public CameraFilter {
 public:
     float size = 1;
     int speed = 5;
 
+    int Order(int) const override;
     void Draw(Canvas& canvas, const DrawState& state) override;
 };
 

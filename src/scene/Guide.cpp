@@ -38,7 +38,8 @@ private:
 
 class Pointer : public CoverButton {
 public:
-    void Build(Color shade) {
+    void Build(Color shade, HandFrom from) {
+        from_ = from;
         for (auto& side : shades_) side = Image(*this, "shade", {.size = kScreenSize, .color = shade, .pivot = {0, 0}});
         face = Image(*this, "face", {.sprite = kYellow, .size = kOwnFace.Size(), .hidden = true});
         Image(*face, "icon", {.sprite = "icon_play"});
@@ -72,11 +73,16 @@ private:
         ring_->size = size + Vec2{4, 4};
         CutHole(box.Empty() ? Vec2{} : size * 0.5f + Vec2{1, 1});
 
-        const bool from_above = box.Centre().y < 0;
+        // At the top of the screen a hand from above would be lost beyond its edge, unless it comes down to the
+        // button, which its bobbing then touches.
+        constexpr float kBob = 8;
+        const bool from_above = from_ == HandFrom::kAbove || box.Centre().y < 0;
         hand_above_->SetActive(from_above);
         hand_below_->SetActive(!from_above);
         // Above a play button it would hide the track, so it rests on the button, beside the icon.
-        hand_above_->position = size.x > kWidestMenuButton ? Vec3{size.x / 3, -8, 0} : Vec3{0, size.y / 2, 0};
+        hand_above_->position = size.x > kWidestMenuButton  ? Vec3{size.x / 3, -8, 0}
+                                : from_ == HandFrom::kAbove ? Vec3{0, size.y / 2 - kBob, 0}
+                                                            : Vec3{0, size.y / 2, 0};
         hand_below_->position.y = -size.y / 2;
         caption->position.y = (size.y / 2 + 32) * (from_above ? 1 : -1);
     }
@@ -93,6 +99,7 @@ private:
         }
     }
 
+    HandFrom from_ = HandFrom::kNearerEdge;
     std::array<Handle<ImageWidget>, 4> shades_;
     Handle<ImageWidget> ring_;
     Handle<Node> hand_above_, hand_below_;
@@ -125,10 +132,10 @@ ButtonWidget& Cover(Parent page, const std::string& button, Action action) {
     return AddCover<CoverButton>(page, button, std::move(action));
 }
 
-ButtonWidget& PointAt(Parent page, const std::string& button, Action action, Color shade) {
+ButtonWidget& PointAt(Parent page, const std::string& button, Action action, Color shade, HandFrom from) {
     auto& pointer = AddCover<Pointer>(page, button, std::move(action));
     pointer.key = Key::kEnter;
-    pointer.Build(shade);
+    pointer.Build(shade, from);
     return pointer;
 }
 

@@ -41,7 +41,7 @@ Node& Dialog(Parent parent, Vec2 size, std::string_view look) {
 
 LabelWidget& Ribbon(Parent parent, Vec2 at, float width, TextSource title, std::string_view look) {
     auto& ribbon = Image(parent, "ribbon", {.at = at, .sprite = look, .size = {width, 18}});
-    if (auto* window = parent.node.GetInParents<UI_PopUpWindow>()) window->title = ribbon;
+    ribbon.GetNode().Add<UI_Heading>();
     return Label(ribbon, "title", {.at = {0, 2}, .box = {width - 30, 0}, .source = std::move(title)});
 }
 

@@ -15,7 +15,8 @@
 
 namespace {
 
-// The coach speaks from the deck, so that the items stay in view. Each page points at the next tab.
+// The coach speaks from the deck, so that the items stay in view. Each page points at the next tab, from above the
+// names of the items.
 void BuildCollectionTour(Node& node) {
     using Tour = UIManualStyle;
     constexpr Vec2 kCoachAt{-32, -69};
@@ -24,7 +25,7 @@ void BuildCollectionTour(Node& node) {
     const auto page = [&](Handle<Node>& holder, const char* tab, void (Tour::*next)()) -> LabelWidget& {
         holder = GuidePage(space, "page");
         Image(*holder, "deck", {.at = {0, kDeckY}, .sprite = "ui_bar", .size = {280, 36}});
-        if (tab) PointAt(*holder, tab, {&tour, next}, kClear);
+        if (tab) PointAt(*holder, tab, {&tour, next}, kClear, HandFrom::kAbove);
         Button(*holder, "tour.next",
                {.at = {105, kDeckY},
                 .size = {58, 26},

@@ -114,7 +114,8 @@ void BuildMatchResult(Board& board) {
     board.Sprite_Champs_BG =
         Image(panel, "back", {.at = {0, 34}, .sprite = "ui_window_gold", .size = {176, 86}, .pivot = {0.5f, 1}});
     Node& outcome = Group(panel, "outcome", {.at = {0, 43}});
-    panel.Add<UI_PopUpWindow>().title = outcome;
+    outcome.Add<UI_Heading>();
+    panel.Add<UI_PopUpWindow>();
     board.Obj_Champs_KO = Image(outcome, "knockout", {.sprite = "word_ko"});
     board.Obj_Champs_Win = Image(outcome, "win", {.sprite = "word_win"});
     board.Obj_Champs_Lose = Image(outcome, "lose", {.sprite = "word_lose"});

@@ -97,6 +97,8 @@ Feature SessionFeature() {
 
 int64_t OpenAccount(Database& database, const wire::RequestObject& request) {
     const std::string uid_hash = UidHash(request);
+    // Most start checks are a known player's, who needs no new seed.
+    if (const auto account = FindAccount(database, uid_hash)) return *account;
     database.Run("INSERT OR IGNORE INTO accounts (uid_hash, key_seed) VALUES (?, ?)", {uid_hash, RandomSeed()});
     return FindAccount(database, uid_hash).value();
 }

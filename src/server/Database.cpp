@@ -15,7 +15,10 @@ using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
 constexpr int kBusyTimeoutMs = 2000;
-constexpr char kSetUp[] = "PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON;";
+// Each commit waited for the disk to have the log, one at a time, and no more than a few hundred a second went
+// through. The log is now synced only at its checkpoints: a program that is killed loses nothing, and a machine that
+// fails loses at most the last moments' changes, never the file's soundness.
+constexpr char kSetUp[] = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;";
 
 void Check(sqlite3* connection, int status) {
     if (status == SQLITE_OK || status == SQLITE_DONE) return;
@@ -161,8 +164,12 @@ Database::~Database() {
     }
 }
 
-void Database::Write(const std::function<void()>& work) {
+void Database::SaveIfWaiting() {
     if (waiting_) TrySaving();
+}
+
+void Database::Write(const std::function<void()>& work) {
+    SaveIfWaiting();
     try {
         Transact(work);
     } catch (const DiskError& refusal) {
@@ -175,9 +182,13 @@ void Database::Write(const std::function<void()>& work) {
 void Database::RunScript(const char* sql) { Execute(connection_.get(), sql); }
 
 std::vector<Database::Row> Database::Run(const char* sql, Parameters parameters) {
-    sqlite3_stmt* prepared = nullptr;
-    Check(sqlite3_prepare_v2(connection_.get(), sql, -1, &prepared, nullptr));
-    const Statement statement(prepared, sqlite3_finalize);
+    sqlite3_stmt* prepared = Prepared(sql);
+    const auto reset = [](sqlite3_stmt* statement) {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    };
+    // Ready for the next run, however this one ends.
+    const std::unique_ptr<sqlite3_stmt, decltype(reset)> ready(prepared, reset);
 
     int index = 0;
     for (const Value& value : parameters) Check(Bind(prepared, ++index, value));
@@ -200,18 +211,32 @@ std::optional<Database::Row> Database::First(const char* sql, Parameters paramet
     return std::move(rows.front());
 }
 
+void Database::Connect(Connection connection) {
+    statements_.clear();
+    connection_ = std::move(connection);
+}
+
+sqlite3_stmt* Database::Prepared(const char* sql) {
+    const auto found = statements_.find(sql);
+    if (found != statements_.end()) return found->second.get();
+    sqlite3_stmt* prepared = nullptr;
+    Check(sqlite3_prepare_v3(connection_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr));
+    Statement statement(prepared, sqlite3_finalize);
+    return statements_.emplace(sql, std::move(statement)).first->second.get();
+}
+
 void Database::Open() {
     try {
         OpenFile();
     } catch (const DamageError& damage) {
-        connection_.reset();
+        Connect({nullptr, sqlite3_close});
         SetAside(damage);
         OpenFile();
     }
 }
 
 void Database::OpenFile() {
-    connection_ = ConnectToFile(file_);
+    Connect(ConnectToFile(file_));
     RunScript(kSetUp);
     CheckSound(connection_.get());
 }
@@ -245,7 +270,7 @@ void Database::WaitInMemory(const DiskError& refusal) {
         damaged_in_place_ = true;
         if (!set_aside_as_) set_aside_as_ = wire::DamagedFileName(file_);
     }
-    connection_ = std::move(memory);
+    Connect(std::move(memory));
     waiting_ = true;
 }
 
@@ -270,7 +295,7 @@ bool Database::TrySaving() {
         Connection file = ConnectToFile(file_);
         Execute(file.get(), kSetUp);
         Backup(connection_.get(), file.get());
-        connection_ = std::move(file);
+        Connect(std::move(file));
         waiting_ = false;
         fmt::print(stderr, "game server: saved to {} again\n", file_.string());
         return true;

@@ -9,10 +9,12 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace server {
 
@@ -75,12 +77,19 @@ public:
 
     // Whether what it holds waits in memory for the disk. Safe to ask from any thread.
     bool IsWaiting() const { return waiting_; }
+    // Tries to write what waits in memory to the file; every write tries it first as well.
+    void SaveIfWaiting();
     // Where a damaged file belongs. It is moved there at opening, or by the first save that the disk lets through.
     const std::optional<std::filesystem::path>& SetAsideAs() const { return set_aside_as_; }
 
 private:
     using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+    using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
+    // The statements prepared on the connection before are let go.
+    void Connect(Connection connection);
+    // Kept for the next run of the same SQL, since preparing took as long as running.
+    sqlite3_stmt* Prepared(const char* sql);
     void Open();
     void OpenFile();
     void SetAside(const DamageError& damage);
@@ -93,6 +102,7 @@ private:
     const std::filesystem::path file_;
     const bool may_wait_;
     Connection connection_;
+    std::unordered_map<std::string, Statement> statements_;  // after the connection, so that they go first
     std::atomic<bool> waiting_ = false;
     // A damaged file that the disk would not let be set aside: it still must be, before the first save.
     bool damaged_in_place_ = false;

@@ -50,6 +50,7 @@ GameServer::GameServer(ServerOptions options)
     for (const Feature& feature : features) {
         actions_.insert(actions_.end(), feature.actions.begin(), feature.actions.end());
     }
+    database_thread_ = std::jthread([this](const std::stop_token& stop) { KeepDatabase(stop); });
 }
 
 std::string GameServer::Answer(std::string_view envelope) {
@@ -109,17 +110,73 @@ Reply GameServer::Perform(const wire::RequestObject& request, int64_t now) {
     const auto action = std::ranges::find(actions_, std::string_view(name), &Action::name);
     if (action == actions_.end()) throw Refusal{"UNKNOWN_ACTION"};
 
+    Pending pending{.action = *action, .request = request, .now = now};
+    {
+        std::unique_lock lock(queue_lock_);
+        queue_.push_back(&pending);
+        queued_.notify_one();
+        answered_.wait(lock, [&pending] { return pending.done; });
+    }
+    if (pending.failure) std::rethrow_exception(pending.failure);
+    pending.reply.result.Add("RESULT", "true");
+    return std::move(pending.reply);
+}
+
+// One thread, so that no request waits to be handed the database by another: each handover costs a wake-up, and
+// those were the most that the server could answer.
+void GameServer::KeepDatabase(const std::stop_token& stop) {
+    // Beyond this, those answered first would wait long for the rest.
+    constexpr size_t kMostTogether = 256;
+    std::unique_lock lock(queue_lock_);
+    for (;;) {
+        queued_.wait(lock, stop, [this] { return !queue_.empty(); });
+        if (queue_.empty()) return;
+        const auto end = queue_.begin() + static_cast<std::ptrdiff_t>(std::min(queue_.size(), kMostTogether));
+        const std::vector<Pending*> batch(queue_.begin(), end);
+        queue_.erase(queue_.begin(), end);
+        lock.unlock();
+        PerformTogether(batch);
+        lock.lock();
+        for (Pending* pending : batch) pending->done = true;
+        answered_.notify_all();
+    }
+}
+
+void GameServer::PerformTogether(const std::vector<Pending*>& batch) {
+    try {
+        const std::scoped_lock lock(database_lock_);
+        database_.Write([&] {
+            for (Pending* pending : batch) {
+                pending->failure = nullptr;
+                database_.Run("SAVEPOINT request");
+                try {
+                    pending->reply = PerformAlone(*pending);
+                } catch (const DiskError&) {
+                    throw;  // for the whole batch, which the database may take again in memory
+                } catch (...) {
+                    pending->failure = std::current_exception();
+                    database_.Run("ROLLBACK TO request");
+                }
+                database_.Run("RELEASE request");
+            }
+        });
+    } catch (...) {
+        for (Pending* pending : batch) pending->failure = std::current_exception();
+    }
+}
+
+Reply GameServer::PerformAlone(const Pending& pending) {
+    const int64_t account = pending.action.opens_session ? OpenAccount(database_, pending.request)
+                                                         : AuthenticateAccount(database_, pending.request);
+    const Call call{pending.request, options_, database_, account, pending.now};
+    RememberLooks(call);
+    return pending.action.run(call);
+}
+
+void GameServer::SaveIfWaiting() {
+    if (!database_.IsWaiting()) return;
     const std::scoped_lock lock(database_lock_);
-    Reply reply;
-    database_.Write([&] {
-        const int64_t account =
-            action->opens_session ? OpenAccount(database_, request) : AuthenticateAccount(database_, request);
-        const Call call{request, options_, database_, account, now};
-        RememberLooks(call);
-        reply = action->run(call);
-    });
-    reply.result.Add("RESULT", "true");
-    return reply;
+    database_.SaveIfWaiting();
 }
 
 std::string GameServer::Seal(const Reply& reply) const {
@@ -127,8 +184,9 @@ std::string GameServer::Seal(const Reply& reply) const {
     for (const Reply::Element& row : reply.rows) json += row.ToJson() + ", ";
     json += reply.result.ToJson() + "]";
 
-    std::random_device random;
-    const auto draw = [&random](int count) { return static_cast<int>(random() % count); };
+    // Made once a thread, since each one made reads the system's source anew.
+    thread_local std::random_device random;
+    const auto draw = [](int count) { return static_cast<int>(random() % count); };
     return std::string(wire::kReplyMarker) + wire::Wrap(wire::EncipherText(json, options_.envelope).value(), draw);
 }
 

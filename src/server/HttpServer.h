@@ -1,14 +1,11 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "server/Connections.h"
 #include "server/GameServer.h"
 
 namespace server {
-
-class HttpRoutes;
 
 // A game server behind HTTP. It serves on threads of its own for as long as it lives.
 class HttpServer {
@@ -28,8 +25,9 @@ public:
     GameServer& game_server() { return game_server_; }
 
 private:
+    Connections::Reply Route(const Connections::Request& request);
+
     GameServer game_server_;
-    std::unique_ptr<HttpRoutes> routes_;
     Connections connections_;  // after what it serves with
     std::string url_;
 };

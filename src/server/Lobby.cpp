@@ -35,6 +35,7 @@ void Lobby::Remove(Peer peer) {
     const auto known = players_.find(peer);
     if (known == players_.end()) return;
     if (Room* room = known->second.room) {
+        room->awaits_answer = false;
         std::erase(room->players, &known->second);
         for (const Player* stayer : room->players) Tell(stayer->peer, {Kind::kPlayerLeft, {stayer->id}});
         std::erase_if(rooms_, [](const Room& any) { return any.players.empty(); });
@@ -50,6 +51,22 @@ void Lobby::SendAwayStrangers() {
         if (is_late) socket_.Drop(stranger.first);
         return is_late;
     });
+}
+
+// A master that leaves its joiner unanswered would hold it until the game gives up by itself, after minutes; and
+// the room would seat the next one. So the joiner is told that it left, and the room takes no one else.
+void Lobby::SendAwaySilentMasters() {
+    const uint32_t now = wire::Milliseconds();
+    std::vector<Peer> silent;
+    for (Room& room : rooms_) {
+        if (!room.awaits_answer || now - room.joiner_came_at < kMostMsBeforeAnswer) continue;
+        room.open = false;
+        silent.push_back(room.players.front()->peer);
+    }
+    for (const Peer peer : silent) {
+        socket_.Drop(peer);
+        Remove(peer);
+    }
 }
 
 void Lobby::Greet(Peer peer, const Packet& packet) {
@@ -97,6 +114,7 @@ void Lobby::ServeInside(Player& player, Packet packet) {
     } else if (packet.kind == Kind::kRaiseEvent) {
         packet.values.emplace_back(player.id);
         TellOther(player, {Kind::kEvent, std::move(packet.values)});
+        HearMaster(player);
     }
 }
 
@@ -119,6 +137,10 @@ void Lobby::Seat(Player& player, Room& room) {
     player.id = ++room.last_id;
     room.players.push_back(&player);
     Tell(player.peer, {Kind::kJoined, {player.id, room.players.front()->id}});
+    if (room.name.empty() && room.players.size() == 2) {
+        room.awaits_answer = true;
+        room.joiner_came_at = wire::Milliseconds();
+    }
     for (const Packet& call : room.kept_calls) Tell(player.peer, call);
     // Whoever loses the relay with that game has seen it leave. A game that claims the relay falsely only gives
     // its opponent the win when the opponent's connection fails.
@@ -142,9 +164,14 @@ void Lobby::RelayCall(const Player& sender, Packet packet) {
     call.values.emplace(call.values.begin(), sender.id);
     TellOther(sender, call);
     if (packet.kind == Kind::kCallBoth) Tell(sender.peer, call);
+    HearMaster(sender);
 
     Room& room = *sender.room;
     if (room.open && room.kept_calls.size() < kMostKeptCalls) room.kept_calls.push_back(std::move(call));
+}
+
+void Lobby::HearMaster(const Player& sender) {
+    if (&sender == sender.room->players.front()) sender.room->awaits_answer = false;
 }
 
 void Lobby::TellOther(const Player& player, const Packet& packet) {

@@ -45,13 +45,16 @@ double ParseScore(const std::string& text) {
     return std::round(score * 100) / 100;
 }
 
-void Submit(const Call& call, int type, std::string_view score_key) {
+// False for a score of 0 or less, which a fetch sends for none.
+bool Submit(const Call& call, int type, std::string_view score_key) {
     if (type < 1 || type > kTimeRanking) throw Refusal{"WRONG_RANKING_TYPE"};
     const double score = ParseScore(call.request.Text(score_key));
-    if (score <= 0 || score == kNoTime) return;
+    if (score <= 0) return false;
+    if (score == kNoTime) return true;
     Board board(call, type);
     const auto own = board.Own();
     if (!own || Signed(type, score) > own->merit) board.SetOwnMerit(Signed(type, score));
+    return true;
 }
 
 Reply::Element RowOf(const Standing& standing, int type, int ranked) {
@@ -106,7 +109,8 @@ Reply Get(const Call& call) {
 }
 
 Reply Put(const Call& call) {
-    Submit(call, call.Int("t"), "s");
+    // A game that is told true takes the score for kept.
+    if (!Submit(call, call.Int("t"), "s")) throw Refusal{"WRONG_SCORE"};
     return {};
 }
 

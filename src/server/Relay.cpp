@@ -15,7 +15,7 @@ constexpr int kSpareConnections = 16;
 }  // namespace
 
 Relay::Relay(const wire::RoomAddress& address, int most_players, Lobby::LiveMatchOpener open_live_match)
-    : socket_(address, most_players + kSpareConnections, kMostConnectionsPerAddress),
+    : socket_(address, most_players + kSpareConnections + kHandshakePlaces, kMostConnectionsPerAddress),
       address_(address),
       opening_(std::move(open_live_match)),
       lobby_(socket_, most_players, kMostPerAddress, opening_.Opener()) {
@@ -27,6 +27,7 @@ Relay::Relay(const wire::RoomAddress& address, int most_players, Lobby::LiveMatc
 void Relay::Run(std::stop_token stop) {
     while (!stop.stop_requested()) {
         lobby_.SendAwayStrangers();
+        lobby_.SendAwaySilentMasters();
         const auto event = socket_.NextEvent(kTick);
         if (!event) continue;
         if (event->kind == Event::Kind::kConnected) lobby_.Arrive(event->peer);

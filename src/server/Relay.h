@@ -22,6 +22,9 @@ public:
     // where a newcomer is told that its address is full, rather than left to time out; it is small, since each
     // place is one that addresses flooding the relay with handshakes can hold.
     static constexpr int kMostConnectionsPerAddress = kMostPerAddress + 2;
+    // Beyond the players' own, for handshakes: a hundred addresses that keep their bound full of handshakes
+    // never finished, each giving way to the next, leave honest ones a place to spare.
+    static constexpr int kHandshakePlaces = 1024;
 
     // Port 0 takes any free one. Throws PortUnavailable. The game server beside it, if any, opens live matches.
     explicit Relay(const wire::RoomAddress& address, int most_players = kMostPlayers,

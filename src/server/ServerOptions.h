@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "wire/Cipher.h"
 
@@ -27,6 +28,9 @@ struct ServerOptions {
 
     // The settings block that games are sent, by reply key, with its version under "gsv".
     std::map<std::string, std::string> settings;
+
+    // Numeric addresses of proxies in front of the server, which name the client in X-Forwarded-For.
+    std::vector<std::string> trusted_proxies;
 
     // Where the disk refuses, go on in memory and save once it lets us, rather than fail. The game's own server does,
     // since the player would rather play on.

@@ -49,14 +49,26 @@ constexpr Box Inverted(const Box& box) {
     return inverse;
 }
 
+// Each factor's products, looked up: worked out for every byte, they took most of a server's time.
+constexpr std::array<Box, kRows> Products(const std::array<uint8_t, kRows>& factors) {
+    std::array<Box, kRows> products{};
+    for (size_t term = 0; term < kRows; ++term) {
+        for (size_t value = 0; value < Box().size(); ++value) {
+            products[term][value] = Multiply(static_cast<uint8_t>(value), factors[term]);
+        }
+    }
+    return products;
+}
+
 struct Direction {
     Box box;
     std::array<size_t, kRows> row_shifts;
-    std::array<uint8_t, kRows> mix_factors;
+    std::array<Box, kRows> mix_products;  // by the factors of the terms
 };
 
-constexpr Direction kForward{MakeSubstitutionBox(), {0, 1, 3, 4}, {2, 3, 1, 1}};
-constexpr Direction kBackward{Inverted(kForward.box), {0, kColumns - 1, kColumns - 3, kColumns - 4}, {14, 11, 13, 9}};
+constexpr Direction kForward{MakeSubstitutionBox(), {0, 1, 3, 4}, Products({2, 3, 1, 1})};
+constexpr Direction kBackward{
+    Inverted(kForward.box), {0, kColumns - 1, kColumns - 3, kColumns - 4}, Products({14, 11, 13, 9})};
 
 RoundKeys ExpandKey(std::string_view key) {
     RoundKeys keys{};
@@ -92,12 +104,14 @@ Block SubstituteAndShift(const Block& state, const Direction& direction) {
 }
 
 Block MixColumns(const Block& state, const Direction& direction) {
-    Block next{};
-    for (size_t i = 0; i < next.size(); ++i) {
-        const size_t column = i - i % kRows;
-        for (size_t term = 0; term < kRows; ++term) {
-            next[i] ^= Multiply(state[column + (i + term) % kRows], direction.mix_factors[term]);
-        }
+    const auto& [first, second, third, fourth] = direction.mix_products;
+    Block next;
+    for (size_t at = 0; at < next.size(); at += kRows) {
+        const uint8_t a = state[at], b = state[at + 1], c = state[at + 2], d = state[at + 3];
+        next[at] = first[a] ^ second[b] ^ third[c] ^ fourth[d];
+        next[at + 1] = first[b] ^ second[c] ^ third[d] ^ fourth[a];
+        next[at + 2] = first[c] ^ second[d] ^ third[a] ^ fourth[b];
+        next[at + 3] = first[d] ^ second[a] ^ third[b] ^ fourth[c];
     }
     return next;
 }

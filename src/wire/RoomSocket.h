@@ -6,7 +6,9 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
+struct _ENetEvent;
 struct _ENetHost;
 struct _ENetPeer;
 
@@ -47,7 +49,8 @@ public:
     RoomSocket();
     // A relay's end; port 0 takes any free one. One address may hold no more than most_per_address of the
     // peers, counting those still in the handshake, which is given a few seconds. The library answers a request
-    // beyond that bound with nothing at all.
+    // beyond that bound with nothing at all. A request that finds no place free takes the place of the oldest
+    // handshake, so that handshakes never finished keep out none that will be.
     RoomSocket(const RoomAddress& address, int most_peers, int most_per_address);
     RoomSocket(const RoomSocket&) = delete;
     ~RoomSocket();
@@ -72,13 +75,23 @@ public:
     std::optional<Event> NextEvent(std::chrono::milliseconds patience);
 
 private:
+    struct Handshake {
+        uint32_t connect_id = 0;  // as the library keeps it
+        uint32_t started = 0;     // Milliseconds()
+    };
+
     bool HasPeers() const;
     void HurryHandshakes();
+    // The library's look at each datagram that comes in, before it reads it.
+    static int MakeRoomForHandshake(_ENetHost* host, _ENetEvent* event);
+    uint32_t HandshakeAge(const _ENetPeer& peer, uint32_t now) const;
 
     _ENetHost* host_ = nullptr;
     // Bytes sent to each peer that it has yet to acknowledge. No entry is ever erased, so that each packet can
     // point to its own until it is freed.
     std::unordered_map<Peer, size_t> unacknowledged_;
+    // By the peer's place, when it was first seen in the handshake.
+    std::vector<Handshake> handshakes_;
 };
 
 }  // namespace wire

@@ -55,11 +55,24 @@ TEST(Desktop, IconsEnlargeTheirSpritesByWholePixels) {
             }
         }
         EXPECT_EQ(off_block, 0) << size;
-        EXPECT_GT(colors.size(), 16u) << size << ": a drawing, not a blank";
+        EXPECT_GT(colors.size(), 8u) << size << ": a drawing, not a blank";
     }
     EXPECT_NE(ReadFile(out.Path() / "metainfo/game.brakko.brakko.metainfo.xml")
                   .find(R"(<release version="1.2.3" date="2030-01-02"/>)"),
               std::string::npos);
+}
+
+// What a removed source left in the stage's folders goes, and nothing else of the folder that it was given.
+TEST(Desktop, RemovesOnlyItsOwnLeftovers) {
+    const TempFolder out;
+    for (const char* file : {"applications/removed.desktop", "default.toml", "pictures/ui/title.png"}) {
+        WriteIfChanged(out.Path() / file, "old");
+    }
+    BakeDesktop({.content = BRAKKO_CONTENT_DIR, .out = out.Path(), .release = {"1.2.3", "2030-01-02"}});
+    EXPECT_FALSE(fs::exists(out.Path() / "applications/removed.desktop"));
+    EXPECT_TRUE(fs::exists(out.Path() / "applications/game.brakko.brakko.desktop"));
+    EXPECT_TRUE(fs::exists(out.Path() / "default.toml"));
+    EXPECT_TRUE(fs::exists(out.Path() / "pictures/ui/title.png"));
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <fstream>
 #include <sstream>
@@ -12,6 +16,7 @@
 #include "platform/Config.h"
 #include "platform/Json.h"
 #include "support/Process.h"
+#include "support/ServerProgram.h"
 
 namespace {
 
@@ -62,6 +67,18 @@ protected:
         return seen;
     }
 
+    // The texts of every label that the driver's answers list.
+    static std::vector<std::string> Labels(const std::string& answers) {
+        std::vector<std::string> texts;
+        std::istringstream lines(answers);
+        for (std::string line; std::getline(lines, line);) {
+            const std::optional<Json> answer = Json::Parse(line);
+            if (!answer || !answer->Has("labels")) continue;
+            for (const Json& label : (*answer)["labels"]) texts.push_back(label["text"].AsText());
+        }
+        return texts;
+    }
+
     // The texts that the programs show in that language.
     static std::string TextIn(TD::LANGUAGE_TYPE language, const std::string TD::*key) {
         Config::LoadDefaults(BRAKKO_SOURCE_DIR "/config/default.toml");
@@ -93,6 +110,7 @@ TEST_F(Programs, NameWhatIsWrongInOneLine) {
         {"brakko --config typo.toml", "game.versoin"},
         {"brakko --config absent.toml", "absent.toml"},
         {"brakko --server example", "--server"},
+        {"brakko --server-ca absent.pem", "absent.pem"},
         {"brakko-drive --size 12", "--size"},
         {"brakko-drive --now tomorrow", "--now"},
         {"brakko-drive --account nobody", "--account"},
@@ -196,8 +214,13 @@ TEST_F(Programs, TheDebianPackageUnpackedAnywhereOpensTheGame) {
     const ShellResult packed = Shell("cpack -G DEB --config '" BRAKKO_BINARY_DIR "/CPackConfig.cmake' -B package");
     ASSERT_EQ(packed.status, 0) << packed.output;
     const std::string package = Shell("echo -n package/brakko_*.deb").output;
+    // Besides the linked libraries, what the game opens only while it runs: libcurl, through which it speaks to its
+    // server, and the fonts of its texts.
     EXPECT_THAT(Shell("dpkg-deb --field " + package + " Depends").output,
-                testing::AllOf(HasSubstr("libc6"), HasSubstr("libsdl2-2.0-0"), HasSubstr("libsqlite3-0")));
+                testing::AllOf(HasSubstr("libc6"), HasSubstr("libsdl2-2.0-0"), HasSubstr("libsqlite3-0"),
+                               HasSubstr("libcurl4"), HasSubstr("fonts-noto-core"), HasSubstr("fonts-noto-cjk")));
+    EXPECT_THAT(Shell("dpkg-deb --field " + package + " Recommends").output,
+                testing::AllOf(HasSubstr("libnotify4"), HasSubstr("xdg-utils")));
     ASSERT_EQ(Shell("dpkg-deb --extract " + package + " bare").status, 0);
     for (const char* file :
          {"usr/games/brakko-free", "usr/games/brakko-server", "usr/share/games/brakko/default.toml",
@@ -213,6 +236,112 @@ TEST_F(Programs, TheDebianPackageUnpackedAnywhereOpensTheGame) {
     })) << WhereItWaits(game);
     kill(game.Id(), SIGTERM);
     EXPECT_TRUE(game.Join());
+}
+
+// The text of the block of docs/server.md that begins with this line, each of the replacements made.
+std::string DocumentedBlock(const std::string& first_line,
+                            const std::vector<std::pair<std::string, std::string>>& replacements) {
+    std::ifstream file(BRAKKO_SOURCE_DIR "/docs/server.md");
+    const std::string doc{std::istreambuf_iterator<char>(file), {}};
+    const size_t start = doc.find("```" + first_line);
+    if (start == doc.npos) throw std::runtime_error("docs/server.md has no block " + first_line);
+    const size_t body = doc.find('\n', start) + 1;
+    std::string block = doc.substr(body, doc.find("```", body) - body);
+    for (const auto& [from, to] : replacements) {
+        if (block.find(from) == block.npos) throw std::runtime_error("the block " + first_line + " has no " + from);
+        for (size_t at = block.find(from); at != block.npos; at = block.find(from, at + to.size())) {
+            block.replace(at, from.size(), to);
+        }
+    }
+    return block;
+}
+
+// A port on the loopback address that is free now, with port 0; or whether something listens on the one given.
+sockaddr_in LoopbackPort(uint16_t port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    const auto* as_socket = reinterpret_cast<sockaddr*>(&address);
+    const bool done = port ? connect(socket, as_socket, size) == 0
+                           : bind(socket, as_socket, size) == 0 &&
+                                 getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size) == 0;
+    close(socket);
+    if (!done) address.sin_port = 0;
+    return address;
+}
+
+uint16_t FreePort() { return ntohs(LoopbackPort(0).sin_port); }
+bool IsListening(uint16_t port) { return LoopbackPort(port).sin_port == htons(port); }
+
+// Debian's nginx with the site of docs/server.md in front of the server, in the current folder, as the current user,
+// with the certificates of docs/server.md made out to the loopback address.
+class Proxy {
+public:
+    Proxy(const std::string& backend, uint16_t port)
+        : port_(port), process_(Launch(Configured(backend, port) + " -p . -e error.log -c nginx.conf")) {}
+
+    // False when it could not listen there.
+    bool Listens() const {
+        const auto failed = [] { return Shell("grep -q emerg error.log").status == 0; };
+        return Eventually([&] { return failed() || IsListening(port_); }) && !failed();
+    }
+
+    std::string Url() const { return "https://127.0.0.1:" + std::to_string(port_); }
+
+    static void MakeCertificates() {
+        const std::string commands = DocumentedBlock(
+            "\nopenssl", {{"DNS:HOST", "IP:127.0.0.1"}, {"HOST", "127.0.0.1"}, {"    # or IP:ADDRESS", ""}});
+        const ShellResult made = Shell("set -e; " + commands);
+        ASSERT_EQ(made.status, 0) << made.output;
+    }
+
+private:
+    static std::string Configured(const std::string& backend, uint16_t port) {
+        const std::string folder = fs::current_path().string() + "/";
+        std::ofstream("nginx.conf") << "daemon off;\nmaster_process off;\npid nginx.pid;\nerror_log error.log;\n"
+                                       "events {}\nhttp {\n    access_log access.log;\n"
+                                       "    client_body_temp_path body;\n    proxy_temp_path proxy;\n"
+                                       "    fastcgi_temp_path fastcgi;\n    uwsgi_temp_path uwsgi;\n"
+                                       "    scgi_temp_path scgi;\n"
+                                    << DocumentedBlock("nginx",
+                                                       {{"listen 443", "listen 127.0.0.1:" + std::to_string(port)},
+                                                        {"/etc/ssl/brakko/", folder},
+                                                        {"http://127.0.0.1:8620", backend}})
+                                    << "}\n";
+        std::ofstream("error.log", std::ios::trunc);
+        return "nginx";
+    }
+
+    uint16_t port_;
+    ChildProcess process_;
+};
+
+TEST_F(Programs, TheGameSignsInThroughTheTlsProxyOnlyWithItsAuthority) {
+    const ServerProgram server("", {"--trusted-proxy", "127.0.0.1"});
+    Proxy::MakeCertificates();
+    std::optional<Proxy> proxy;
+    for (int attempt = 0; attempt < 3 && !proxy; ++attempt) {
+        proxy.emplace(server.url, FreePort());
+        if (!proxy->Listens()) proxy.reset();  // the port was taken meanwhile
+    }
+    ASSERT_TRUE(proxy) << Shell("cat error.log").output;
+
+    const std::string script = "wait 2\ntap title.start\nwait 3\nscreen\n";
+    const std::string trusting = Drive("--data trusting --server " + proxy->Url() + " --server-ca ca.pem", script);
+    EXPECT_THAT(trusting, HasSubstr("newbie.step-1")) << "the server signed the player in";
+    const std::string passed_on = Shell("cat access.log").output;
+    EXPECT_THAT(passed_on, HasSubstr("\"POST /action.php HTTP/1.1\" 200"));
+
+    // Without the authority, as for a server that is down.
+    const std::string host_error = TextIn(TD::ENG, &TD::MESSAGE_HOST_ERROR);
+    const std::pair<std::string, std::string> kRefusals[] = {{"doubting", proxy->Url()},
+                                                             {"down", "https://127.0.0.1:1"}};
+    for (const auto& [data, url] : kRefusals) {
+        const std::string answers = Drive("--data " + data + " --server " + url, script);
+        EXPECT_THAT(Labels(answers), testing::Contains(host_error)) << data;
+        EXPECT_THAT(answers, testing::Not(HasSubstr("newbie.step-1"))) << data;
+    }
+    EXPECT_EQ(Shell("cat access.log").output, passed_on) << "no request came through";
 }
 
 }  // namespace

@@ -4,9 +4,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <future>
+#include <mutex>
 #include <thread>
 
 #include "server/ServerFixture.h"
@@ -90,7 +93,7 @@ protected:
     Client Connect(const char* from) const { return Client(from, port_); }
 
     // "true", or else the status line of the reply: empty when the connection was reset.
-    std::string StartCheck(const char* from) {
+    std::string StartCheck(const char* from, const std::string& headers = "") {
         const std::string envelope = Seal(Signed({"ann"}, kStartCheck).ToJson());
         const std::unique_ptr<char, void (*)(void*)> escaped(
             curl_easy_escape(nullptr, envelope.c_str(), static_cast<int>(envelope.size())), curl_free);
@@ -98,8 +101,8 @@ protected:
         Client client = Connect(from);
         client.Send(
             fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n"
-                        "Content-Type: application/x-www-form-urlencoded\r\n\r\n{}",
-                        options_.action_path, body.size(), body));
+                        "Content-Type: application/x-www-form-urlencoded\r\n{}\r\n{}",
+                        options_.action_path, body.size(), headers, body));
         const std::string reply = client.Reply(30s);
         const size_t head_end = reply.find("\r\n\r\n");
         if (!reply.starts_with("HTTP/1.1 200") || head_end == reply.npos) return reply.substr(0, reply.find('\r'));
@@ -108,6 +111,14 @@ protected:
 
     int port_ = 0;
 };
+
+// The tests open a connection on each side for every client.
+void RaiseDescriptorLimit() {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
 
 // How many of the clients the server has answered or closed, once that many have been or the time is up.
 size_t CountClosed(const std::vector<Client>& clients, size_t expected, Clock::duration within = 5s) {
@@ -178,6 +189,7 @@ TEST_F(Connected, HeadsAndBodiesThatNeverEndAreCutAtTheByteBound) {
 TEST_F(Connected, SixtyFourSlowConnectionsFromOneAddressLeaveAnotherAnsweredAtOnce) {
     Connections::Bounds bounds = HttpServer::kBounds;
     bounds.reading = 5s;
+    bounds.in_all = 128;
     RestartWith(bounds);
     const auto per_address = static_cast<size_t>(bounds.per_address);
     std::vector<Client> slow;
@@ -202,38 +214,162 @@ TEST_F(Connected, SixtyFourSlowConnectionsFromOneAddressLeaveAnotherAnsweredAtOn
     EXPECT_EQ(StartCheck("127.0.0.200"), "true");
 }
 
-TEST_F(Connected, AFullServerDropsTheOldestUnreadHeadButNeverARequestBeingHandled) {
+// Connections whose every request is held in its handler until let go.
+class Holding {
+public:
+    explicit Holding(const Connections::Bounds& bounds)
+        : connections_(HttpServer::kLoopback, HttpServer::kAnyFreePort, bounds, {},
+                       [this](const Connections::Request& request) {
+                           std::unique_lock lock(lock_);
+                           ++handled_;
+                           changed_.notify_all();
+                           changed_.wait(lock, [this] { return let_go_; });
+                           return Connections::Reply{200, std::string(request.body)};
+                       }) {}
+    ~Holding() { LetGo(); }
+
+    int port() const { return connections_.port(); }
+
+    // Whether that many have reached the handler in time.
+    bool AwaitHandled(int count) {
+        std::unique_lock lock(lock_);
+        return changed_.wait_for(lock, 30s, [&] { return handled_ >= count; });
+    }
+    int Handled() {
+        const std::scoped_lock lock(lock_);
+        return handled_;
+    }
+    void LetGo() {
+        const std::scoped_lock lock(lock_);
+        let_go_ = true;
+        changed_.notify_all();
+    }
+
+private:
+    std::mutex lock_;
+    std::condition_variable changed_;
+    int handled_ = 0;
+    bool let_go_ = false;
+    Connections connections_;  // last: its handler uses the rest
+};
+
+TEST(Connections, AFullServerDropsTheOldestRequestStillArrivingAndHandsOnOnlyWholeOnes) {
     Connections::Bounds bounds = HttpServer::kBounds;
     bounds.reading = 10min;
     bounds.per_address = 2;
     bounds.in_all = 6;
-    // Its head whole, as the 100 Continue shows, and its body never sent.
-    const std::string handled =
-        fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nExpect: 100-continue\r\nContent-Length: 200\r\n\r\n",
-                    options_.action_path);
-    std::vector<Client> clients;
-    const auto connect = [&](const std::string& sent) {
-        clients.push_back(Connect(fmt::format("127.0.0.{}", 10 + clients.size() / 2).c_str()));
-        clients.back().Send(sent);
-        if (sent == handled) {
-            ASSERT_THAT(clients.back().Next(30s), testing::StartsWith("HTTP/1.1 100"));
+    bounds.workers = 6;
+    Holding server(bounds);
+    auto connect = [&server, next = 0](std::string_view sent) mutable {
+        Client client(fmt::format("127.0.0.{}", 10 + next++ / 2).c_str(), server.port());
+        client.Send(sent);
+        return client;
+    };
+    const auto whole = [](int n) { return fmt::format("POST /{} HTTP/1.1\r\nContent-Length: 1\r\n\r\n{}", n, n); };
+
+    // Its head whole, as the 100 Continue shows, and its body never sent; then heads still coming.
+    std::vector<Client> arriving;
+    arriving.push_back(
+        connect("POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nExpect: 100-continue\r\nContent-Length: 200\r\n\r\n"));
+    ASSERT_THAT(arriving.back().Next(30s), testing::StartsWith("HTTP/1.1 100"));
+    while (arriving.size() < 6) arriving.push_back(connect(kHalfSentHead));
+
+    // Each whole request takes the place of the oldest still arriving, the body first.
+    std::vector<Client> held;
+    for (int n = 0; n < 6; ++n) {
+        held.push_back(connect(whole(n)));
+        ASSERT_TRUE(server.AwaitHandled(n + 1));
+        for (size_t i = 0; i < arriving.size(); ++i) {
+            EXPECT_EQ(arriving[i].HasNews(i <= static_cast<size_t>(n) ? 30s : 0ms), i <= static_cast<size_t>(n))
+                << "after " << n + 1 << " whole, connection " << i;
         }
+    }
+    for (Client& client : arriving) EXPECT_EQ(client.Next(0ms), "") << "closed without a reply";
+    EXPECT_EQ(server.Handled(), 6) << "and nothing but the whole requests";
+
+    // Only once every place holds a whole request is a newcomer turned away.
+    Client late = connect(whole(6));
+    EXPECT_THAT(late.Reply(30s), testing::StartsWith(kRefused));
+    server.LetGo();
+    for (int n = 0; n < 6; ++n) EXPECT_THAT(held[n].Reply(30s), testing::EndsWith("\r\n\r\n" + std::to_string(n)));
+}
+
+// As a crowd would: heads sent whole, bodies a byte at a time, and one more connection than each address may have.
+TEST_F(Connected, TricklingBodiesFromManyAddressesLeaveAnotherAddressAnswered) {
+    RaiseDescriptorLimit();
+    Connections::Bounds bounds = HttpServer::kBounds;
+    bounds.reading = 10min;  // that none is cut at its time while the test runs
+    RestartWith(bounds);
+    const auto per_address = static_cast<size_t>(bounds.per_address);
+    const std::string head =
+        fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 3000\r\n\r\nd=", options_.action_path);
+    for (const int addresses : {8, 32}) {
+        const auto address = [addresses](int n) { return fmt::format("127.{}.{}.1", addresses, n); };
+        std::vector<Client> trickling, over;
+        for (int n = 0; n < addresses; ++n) {
+            for (size_t i = 0; i < per_address; ++i) trickling.push_back(Connect(address(n).c_str()));
+            over.push_back(Connect(address(n).c_str()));
+        }
+        for (Client& client : trickling) client.Send(head);
+        for (Client& client : over) client.Send(head);
+        for (Client& client : trickling) client.Send("A");
+
+        EXPECT_EQ(StartCheck("127.0.0.200"), "true") << addresses << " addresses";
+        EXPECT_EQ(CountClosed(over, over.size(), 30s), over.size()) << "past their addresses' bound";
+        // Opened again once cut, as the crowd does.
+        over.clear();
+        for (int n = 0; n < addresses; ++n) over.push_back(Connect(address(n).c_str())), over.back().Send(head);
+        EXPECT_EQ(StartCheck("127.0.0.200"), "true") << addresses << " addresses";
+        EXPECT_EQ(std::ranges::count_if(trickling, [](const Client& client) { return client.HasNews(); }), 0)
+            << "those within the bound are still read";
+    }
+}
+
+TEST_F(Connected, BoundsHoldForThePlayerThatATrustedProxyNamesAndForNobodyThatAClientNames) {
+    options_.trusted_proxies = {"127.0.0.50"};
+    Connections::Bounds bounds = HttpServer::kBounds;
+    bounds.reading = 10min;
+    bounds.per_address = 2;
+    RestartWith(bounds);
+    const auto forwarded = [](std::string_view from) { return fmt::format("X-Forwarded-For: {}\r\n", from); };
+    const auto arriving = [&](const char* from, std::string_view player) {
+        Client client = Connect(from);
+        client.Send(fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\n{}Content-Length: 100\r\n\r\n",
+                                options_.action_path, forwarded(player)));
+        return client;
     };
 
-    RestartWith(bounds);
-    connect(handled);
-    while (clients.size() < 6) connect(kHalfSentHead);
-    EXPECT_EQ(StartCheck("127.0.0.100"), "true");
-    for (size_t i = 0; i < clients.size(); ++i) EXPECT_EQ(clients[i].HasNews(), i == 1) << "connection " << i;
-
-    RestartWith(bounds);
-    clients.clear();
-    while (clients.size() < 6) connect(handled);
-    EXPECT_THAT(StartCheck("127.0.0.100"), AnyOf("", kRefused));
-    for (const Client& client : clients) EXPECT_FALSE(client.HasNews());
-    clients.back().Send("d=" + std::string(198, 'x'));
-    EXPECT_THAT(clients.back().Reply(30s), testing::StartsWith("HTTP/1.1 200")) << "and its place is free";
-    EXPECT_EQ(StartCheck("127.0.0.100"), "true");
+    // The proxy carries many players, whose heads name them.
+    std::vector<Client> held;
+    for (int i = 0; i < 6; ++i) held.push_back(Connect("127.0.0.50")), held.back().Send(kHalfSentHead);
+    held.push_back(arriving("127.0.0.50", "203.0.113.7"));
+    held.push_back(arriving("127.0.0.50", "198.51.100.1, 203.0.113.7"));
+    held.push_back(arriving("127.0.0.50", "2001:db8::1"));
+    held.push_back(arriving("127.0.0.50", "2001:db8::2"));
+    const struct {
+        const char* from;
+        std::string headers;
+        bool answered;
+    } kCases[] = {
+        {"127.0.0.50", forwarded("203.0.113.7"), false},
+        {"127.0.0.50", forwarded("203.0.113.7, 198.51.100.1"), true},
+        {"127.0.0.50", forwarded("203.0.113.7") + forwarded("198.51.100.2"), true},
+        {"127.0.0.50", forwarded("2001:db8::3"), false},
+        {"127.0.0.50", forwarded("2001:db8:0:1::3"), true},
+        // Elsewhere the header counts for nothing.
+        {"127.0.0.60", forwarded("198.51.100.3"), true},
+        {"127.0.0.60", forwarded("198.51.100.4"), true},
+        {"127.0.0.61", forwarded("127.0.0.60"), true},
+    };
+    for (const auto& sent : kCases) {
+        EXPECT_EQ(StartCheck(sent.from, sent.headers) == "true", sent.answered)
+            << sent.from << " with " << sent.headers;
+    }
+    held.push_back(arriving("127.0.0.60", "192.0.2.1"));
+    held.push_back(arriving("127.0.0.60", "192.0.2.2"));
+    EXPECT_THAT(StartCheck("127.0.0.60", forwarded("192.0.2.3")), AnyOf("", kRefused)) << "bound by its own address";
+    EXPECT_EQ(StartCheck("127.0.0.61"), "true");
+    for (const Client& client : held) EXPECT_FALSE(client.HasNews()) << "still arriving";
 }
 
 TEST_F(Connected, StoppingCutsShortTheConnectionsBeingRead) {

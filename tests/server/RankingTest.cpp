@@ -84,7 +84,7 @@ TEST_F(Rankings, ListTheWindowAskedFor) {
 TEST_F(Rankings, RefuseNonsenseAndKeepNothingOfIt) {
     const Player ann = SignIn("ann");
     const std::string before = Dump();
-    for (const char* score : {"", "nan", "inf", "1e300", "12 hits"}) {
+    for (const char* score : {"", "nan", "inf", "1e300", "12 hits", "0", "-5", "0.004"}) {
         EXPECT_EQ(Submit(ann, 1, score)["RESULT"], "false") << score;
     }
     for (const int type : {0, 5, 100}) EXPECT_EQ(Submit(ann, type, "9000")["RESULT"], "false") << type;

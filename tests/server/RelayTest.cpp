@@ -9,6 +9,7 @@
 
 #include "support/Mutated.h"
 #include "support/RawDatagrams.h"
+#include "support/RelayCrowd.h"
 
 namespace server {
 namespace {
@@ -161,6 +162,30 @@ TEST_F(Rooms, APlayerWhoseGameRunsTheRelayIsNamedToItsOpponentOnly) {
     EXPECT_TRUE(HearsNothing(second));
 }
 
+TEST_F(Rooms, ARandomRoomsMasterThatLeavesItsJoinerUnansweredIsSentAwayAndTheRoomTakesNoMore) {
+    Player &silent = Greeted(), &held = Greeted(), &answering = Greeted(), &served = Greeted();
+    EXPECT_EQ(Ask(silent, {kCreateRoom}), (Packet{kJoined, {1, 1}}));
+    EXPECT_EQ(Ask(held, {kJoinRandomRoom}), (Packet{kJoined, {2, 1}}));
+    held.Send({kCallOther, {"settings"}});
+    EXPECT_EQ(Next(silent), (Packet{kCall, {2, "settings"}}));
+    EXPECT_TRUE(HearsNothing(silent)) << "asking the time, or calling with no method, answers nobody";
+    silent.Send({kCallOther});
+    EXPECT_EQ(Ask(answering, {kCreateRoom}), (Packet{kJoined, {1, 1}}));
+    EXPECT_EQ(Ask(served, {kJoinRandomRoom}), (Packet{kJoined, {2, 1}}));
+    served.Send({kCallOther, {"settings"}});
+    EXPECT_EQ(Next(answering), (Packet{kCall, {2, "settings"}}));
+    answering.Send({kCallOther, {"settings too"}});
+    EXPECT_EQ(Next(served), (Packet{kCall, {1, "settings too"}}));
+
+    const auto asked = Clock::now();
+    EXPECT_EQ(Next(held), (Packet{kPlayerLeft, {2}}));
+    EXPECT_GE(Clock::now() - asked, 5s) << "the master had its seconds";
+    Await([&] { return !silent.connected; });
+    EXPECT_EQ(Ask(Greeted(), {kJoinRandomRoom}).kind, kRandomJoinFailed);
+    EXPECT_TRUE(HearsNothing(served));
+    EXPECT_TRUE(HearsNothing(answering));
+}
+
 TEST_F(Rooms, ANamedRoomTakesTwoAndIsFreeAgainOnceEmpty) {
     Player &master = InRoom("ring"), &joiner = InRoom("ring"), &late = Greeted();
     EXPECT_EQ(Ask(late, {kJoinOrCreateRoom, {"ring"}}).kind, kNamedJoinFailed);
@@ -303,6 +328,27 @@ TEST_F(Rooms, AFloodFromOneAddressLeavesOthersTheirPlaceAndIsSoonLetGo) {
     EXPECT_GT(mutes.ever_connected, 0) << "the half-open connections held the address throughout";
     EXPECT_LE(mutes.most_connected, Relay::kMostConnectionsPerAddress);
     Greeted("app", "1", "127.0.0.1");
+}
+
+// Addresses that ask to connect eight times a second each and never complete a handshake: a hundred, and more
+// than a relay has places for.
+TEST(SpreadFlood, KeepsNoPairOfHonestGamesFromMeetingAtOnce) {
+    constexpr int kPairs = 4;
+    for (const int addresses : {100, 250}) {
+        const Relay relay({"127.0.0.1", 0});
+        const SpreadFlood flood(relay.address(), addresses, 125ms, 1min);
+        std::this_thread::sleep_for(2s);
+        std::vector<double> waited;
+        for (int pair = 0; pair < kPairs; ++pair) {
+            const auto took = MeetingTime(relay.address(), fmt::format("127.0.2.{}", 2 * pair + 1),
+                                          fmt::format("127.0.2.{}", 2 * pair + 2), fmt::format("ring {}", pair), 10s);
+            waited.push_back(took ? std::chrono::duration<double>(*took).count() : 99);
+            EXPECT_LT(waited.back(), 5) << addresses << " addresses, pair " << pair;
+        }
+        EXPECT_GT(flood.sent, addresses * 8) << "for two seconds at least";
+        fmt::print("under {} requests a second from {} addresses, pairs met after {:.3f} s\n", addresses * 8, addresses,
+                   fmt::join(waited, " s, "));
+    }
 }
 
 }  // namespace

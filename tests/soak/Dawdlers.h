@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "soak/RawHttp.h"
+#include "support/RawHttp.h"
 
 // Connections from one address that send their request a little at a time, or half of it, or nothing, for as
 // long as they live. One that the server closes is opened again.

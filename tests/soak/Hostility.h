@@ -3,7 +3,7 @@
 #include <random>
 #include <string>
 
-#include "soak/GameSpeech.h"
+#include "support/GameSpeech.h"
 
 // What a hostile player throws at the server and the relay, drawn at random: every kind of request or datagram
 // that a sound server refuses, or takes without harm to anyone else.

@@ -14,11 +14,11 @@
 #include "server/Database.h"
 #include "soak/Dawdlers.h"
 #include "soak/Hostility.h"
-#include "soak/RawHttp.h"
 #include "support/RawDatagrams.h"
+#include "support/RawHttp.h"
+#include "support/RelayCrowd.h"
 #include "support/ServerProgram.h"
-#include "wire/RoomPacket.h"
-#include "wire/RoomSocket.h"
+#include "support/Tricklers.h"
 
 namespace {
 
@@ -28,9 +28,11 @@ using Account = GameSpeech::Account;
 
 constexpr int kRequests = 20'000;
 constexpr int kDatagrams = 20'000;
-constexpr int kAttackers = 8;  // threads, each from a loopback address of its own
-constexpr int kDawdlers = 64;  // slow connections, all from one address
+constexpr int kAttackers = 8;            // threads, each from a loopback address of its own
+constexpr int kDawdlers = 64;            // slow connections, all from one address
+constexpr int kTricklingAddresses = 32;  // each with as many connections as the server lets an address have
 constexpr int kBystanders = 3;
+constexpr int kFloodingAddresses = 100;  // each asking the relay to connect 8 times a second, and never completing
 constexpr std::chrono::milliseconds kPatience{15'000};
 // An attacker stops sending when its answer is later than this, which is long for a request that is whole.
 constexpr std::chrono::milliseconds kAttackersHaste{20};
@@ -173,36 +175,15 @@ protected:
     std::string replayed_;
 };
 
-// Two games from addresses of their own, which greet the relay and meet in a room. Whether that was in time.
-bool TwoGamesMeet(const wire::RoomAddress& relay, Clock::duration patience) {
-    using Packet = wire::RoomPacket;
-    using Kind = Packet::Kind;
-    wire::RoomSocket master({"127.0.0.2", 0}, 1, 1), joiner({"127.0.0.3", 0}, 1, 1);
-    const std::pair<wire::RoomSocket*, wire::RoomSocket::Peer> games[] = {{&master, master.Connect(relay)},
-                                                                          {&joiner, joiner.Connect(relay)}};
-    for (const auto deadline = Clock::now() + patience; Clock::now() < deadline;) {
-        for (const auto& [socket, peer] : games) {
-            const auto event = socket->NextEvent(1ms);
-            if (!event) continue;
-            if (event->kind == wire::RoomSocket::Event::Kind::kConnected) {
-                socket->Send(peer, Packet{Kind::kHello, {"app", "1"}}.Encode());
-                socket->Send(peer, Packet{Kind::kJoinOrCreateRoom, {"ring"}}.Encode());
-                socket->Send(peer, Packet{Kind::kCallOther, {"hello"}}.Encode());
-            }
-            const auto packet =
-                event->kind == wire::RoomSocket::Event::Kind::kPacket ? Packet::Decode(event->bytes) : std::nullopt;
-            if (packet && packet->kind == Kind::kCall) return true;
-        }
-    }
-    return false;
-}
-
 TEST_F(Siege, LeavesTheServerWholeAndEveryoneElseAsTheyWere) {
     const std::string rows_before = BystandersRows();
     ASSERT_FALSE(rows_before.empty());
     const long memory_before = ResidentKiB(program_.Id());
 
     const Dawdlers dawdlers(RawHttp("127.0.0.9", port_, kPatience), speech_.options().action_path, kDawdlers);
+    const SpreadFlood flood(rooms_, kFloodingAddresses, 125ms, kMostTime);
+    const Tricklers tricklers(port_, speech_.options().action_path, kTricklingAddresses,
+                              server::HttpServer::kBounds.per_address);
     const auto start = Clock::now();
     auto datagrams = std::async(std::launch::async, [&] { return ThrowDatagrams(start + kMostTime); });
     const int requests = ThrowRequests(start + kMostTime);
@@ -210,12 +191,20 @@ TEST_F(Siege, LeavesTheServerWholeAndEveryoneElseAsTheyWere) {
     EXPECT_EQ(requests, kRequests);
     EXPECT_EQ(datagrams.get(), kDatagrams);
 
+    // Until the server has cut the crowd's connections at its reading time, and they have come again.
+    const int crowd = kTricklingAddresses * server::HttpServer::kBounds.per_address;
+    for (const auto until = Clock::now() + 30s; tricklers.opened < 2 * crowd && Clock::now() < until;) {
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_GE(tricklers.opened, 2 * crowd);
+
     const auto asked = Clock::now();
     const Account newcomer = SignIn("newcomer", "Newcomer");
     const std::chrono::duration<double, std::milli> waited = Clock::now() - asked;
     EXPECT_FALSE(newcomer.session_key.empty());
     EXPECT_LT(waited, 2s) << "a start check waited behind the slow connections";
-    EXPECT_TRUE(TwoGamesMeet(rooms_, 5s));
+    const auto met = MeetingTime(rooms_, "127.0.0.2", "127.0.0.3", "ring", 5s);
+    EXPECT_TRUE(met) << "two games did not meet within 5 s";
 
     // A page that lists the attacker, whatever its name now holds.
     const nlohmann::json page =
@@ -228,10 +217,16 @@ TEST_F(Siege, LeavesTheServerWholeAndEveryoneElseAsTheyWere) {
 
     const long memory_after = ResidentKiB(program_.Id());
     fmt::print(
-        "{} requests in {:.1f} s, {:.0f} a second, beside {} slow connections ({} opened in all); {} datagrams\n",
-        requests, took.count(), requests / took.count(), kDawdlers, dawdlers.opened.load(), kDatagrams);
+        "{} requests in {:.1f} s, {:.0f} a second, beside {} slow connections ({} opened in all) and bodies trickling "
+        "from {} addresses ({} opened); {} datagrams\n",
+        requests, took.count(), requests / took.count(), kDawdlers, dawdlers.opened.load(), kTricklingAddresses,
+        tricklers.opened.load(), kDatagrams);
     fmt::print("a start check then took {:.1f} ms; the server's memory was {} KiB before and {} KiB after\n",
                waited.count(), memory_before, memory_after);
+    if (met) {
+        fmt::print("two games met after {:.1f} ms, beside {} requests to connect from {} addresses\n",
+                   std::chrono::duration<double, std::milli>(*met).count(), flood.sent.load(), kFloodingAddresses);
+    }
 }
 
 }  // namespace

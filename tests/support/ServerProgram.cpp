@@ -7,7 +7,7 @@
 #include <fstream>
 #include <stdexcept>
 
-ServerProgram::ServerProgram(const std::string& config) {
+ServerProgram::ServerProgram(const std::string& config, const std::vector<std::string>& arguments) {
     const std::filesystem::path config_file = data_.Path() / "config.toml";
     std::ofstream(config_file) << config;
     int ends[2];
@@ -15,8 +15,11 @@ ServerProgram::ServerProgram(const std::string& config) {
     process_.emplace([&] {
         const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("brakko-server");
         dup2(ends[1], STDOUT_FILENO);
-        execl(program.c_str(), "brakko-server", "--data", data_.Path().c_str(), "--port", "0", "--rooms-port", "0",
-              "--config", config_file.c_str(), nullptr);
+        std::vector<const char*> argv = {"brakko-server", "--data", data_.Path().c_str(), "--port",           "0",
+                                         "--rooms-port",  "0",      "--config",           config_file.c_str()};
+        for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+        argv.push_back(nullptr);
+        execv(program.c_str(), const_cast<char* const*>(argv.data()));
     });
     close(ends[1]);
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "drive/TempFolder.h"
 #include "support/ChildProcess.h"
@@ -9,8 +10,8 @@
 // The server's own program, on free ports.
 class ServerProgram {
 public:
-    // With these lines of configuration.
-    explicit ServerProgram(const std::string& config = "");
+    // With these lines of configuration, and these arguments beside the data folder and the free ports.
+    explicit ServerProgram(const std::string& config = "", const std::vector<std::string>& arguments = {});
 
     const std::filesystem::path& Data() const { return data_.Path(); }
     pid_t Id() const { return process_->Id(); }

@@ -64,6 +64,7 @@ Options WiringOptions(const DriverOptions& given, const std::optional<TempFolder
             .data = folder ? folder->Path() : given.data,
             .config = given.config,
             .server = given.server,
+            .server_ca = given.server_ca,
             .rooms = given.rooms,
             .nickname = given.account.substr(colon + 1),
             .account_id = given.account.substr(0, colon),

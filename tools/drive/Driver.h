@@ -30,6 +30,7 @@ struct DriverOptions {
     std::string now = "2030-01-01 12:00:00";
     std::string account = "player-1:Player";
     std::string server;
+    std::filesystem::path server_ca;
     std::string rooms;
     int width = 1280, height = 720;
     bool window = false;

@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
         options.data = shared.data;
         options.config = shared.config;
         options.server = shared.server;
+        options.server_ca = shared.server_ca;
         options.rooms = shared.rooms;
         options.edition = edition == "free" ? Edition::kFree : Edition::kPaid;
         RunScript(options);

@@ -63,11 +63,14 @@ void ShowStep(int number, LabelWidget& reward, ImageWidget& face, LabelWidget& c
     face.GetNode().GetInParents<ButtonWidget>()->key = next ? Key::kEnter : Key::kNone;
 }
 
-void Brief(const Step& step, int place) {
+// The play that a briefing tells of begins when the briefing is closed, by OK or by the back key: nothing else can be
+// pressed behind it.
+void Brief(const Step& step, int place, Action begin = {}) {
     PlaceController::Ins()->ShowFullyDecorated(place);
     const TD& texts = Texts();
     const std::string reward = texts.QUEST_REWARD + " : " + texts.COIN + " " + std::to_string(step.reward);
-    UI_PopUp::MakePopUp_OK(texts.TITLE_NEWBIE, texts.*step.briefing + "\n" + reward);
+    UI_PopUp::MakePopUp_OK(texts.TITLE_NEWBIE, texts.*step.briefing + "\n" + reward, std::move(begin))
+        ->ConfirmOnBackKey();
 }
 
 // A step that lies ahead says why it does not start; one that is done says so on its button.
@@ -125,14 +128,12 @@ void UI_Newbie::PressNewbie_Tutorial_1() {
 void UI_Newbie::PressNewbie_Tutorial_2() {
     if (Stage() != 1) return RefuseStep(2);
     KeloConfig::TUTORIAL_END_HIT_COUNT = kHitsOfFirstSteps;
-    Brief(kSteps[1], 1);
-    Ui().DO_Playing_Start_Normal_Option(kNewbieJourney);
+    Brief(kSteps[1], 1, [] { Ui().DO_Playing_Start_Normal_Option(kNewbieJourney); });
     Dismiss();
 }
 
 void UI_Newbie::PressNewbie_Tutorial_3() {
     if (Stage() != 2) return RefuseStep(3);
-    Brief(kSteps[2], ArrivalPlace());
-    Ui().DO_Playing_Start_Normal_Option(kNewbieArrival);
+    Brief(kSteps[2], ArrivalPlace(), [] { Ui().DO_Playing_Start_Normal_Option(kNewbieArrival); });
     Dismiss();
 }

@@ -70,9 +70,11 @@ void UI_EventTimeBox::OfferCardClaim(int factor) {
 void UI_EventTimeBox::OfferPlainAndAdClaim() {
     const CoinCard card = CoinCard::Of(2);
     card.Advertise(*Sprite_DoubleCoinBenefit, *Label_DoubleCoinBenefit);
-    if (OS_Support::IsPaidEdition()) Sprite_AD_Button_Icon->SetSprite(card.icon);
+    // The paid edition sells the doubling in the shop, where it is not free: it is offered as the attendance offers it.
+    const bool paid = OS_Support::IsPaidEdition();
+    if (paid) Sprite_AD_Button_Icon->SetSprite(card.icon);
     Label_Double_Reward->SetText(RangeText(2));
-    Label_AD_Reward_Button->SetText(Texts().FREE);
+    Label_AD_Reward_Button->SetText(paid ? Texts().GETTING_2X : Texts().FREE);
 }
 
 bool UI_EventTimeBox::RefusedAsBusy() const {

@@ -12,12 +12,14 @@ namespace {
 // Nothing tells whether a link was sent. Whoever stays away for longer is taken to have sent it.
 constexpr double kShortestShare = 7;
 
+// A no only notes the refusal, which the back key makes as well.
 void AskToShare(Action yes, Action no = {}) {
     const TD& texts = Texts();
     UI_PopUp::MakePopUp_OK_CANCEL(texts.SHARING, texts.SHARING_QUESTION_FRIEND, texts.YES_I_LIKE_IT, std::move(yes),
                                   texts.PLEASE_RATING_BUTTON_P2_NO, std::move(no))
         ->SetButtonColor_OK(UI_PopUp::COLOR_BLUE)
-        ->SetButtonColor_CANCEL(UI_PopUp::COLOR_GRAY);
+        ->SetButtonColor_CANCEL(UI_PopUp::COLOR_GRAY)
+        ->CancelOnBackKey();
 }
 
 }  // namespace

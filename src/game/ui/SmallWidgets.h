@@ -17,7 +17,6 @@ class Widget;
 // and its buttons.
 class UI_PopUpWindow : public Component {
 public:
-    Handle<Node> title;               // its heading and all that lies in it
     std::vector<Handle<Node>> apart;  // its pieces in other layers, such as the result board's deck
 
     static const std::vector<UI_PopUpWindow*>& Shown() { return shown_; }
@@ -30,6 +29,9 @@ protected:
 private:
     static inline std::vector<UI_PopUpWindow*> shown_;
 };
+
+// Marks the title of a window, a page or a panel, with all that lies in it: no toast lies over it.
+class UI_Heading : public Component {};
 
 // Answers a touch on the touch blocker.
 class UI_TouchBlock : public Component {

@@ -102,9 +102,10 @@ void UI_Controller::BackKey_QuitGamePopUp() {
     if (isExitPopUp) return;
     isExitPopUp = true;
     CoverBanner(isBannerOff_ExitPopUp, 2);
-    UI_PopUp::MakePopUp()->showPopUp_OK_CANCEL(Texts().GAME_EXIT, Texts().GAME_EXIT_QUESTION,
-                                               Action{this, &UI_Controller::GAME_QUIT},
-                                               Action{this, &UI_Controller::GAME_QUIT_CANCEL});
+    UI_PopUp::MakePopUp()
+        ->showPopUp_OK_CANCEL(Texts().GAME_EXIT, Texts().GAME_EXIT_QUESTION, Action{this, &UI_Controller::GAME_QUIT},
+                              Action{this, &UI_Controller::GAME_QUIT_CANCEL})
+        ->CancelOnBackKey();
 }
 
 void UI_Controller::GAME_QUIT() { OS_Support::Ins()->GameExit_Dovrik(); }

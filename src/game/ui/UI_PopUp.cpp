@@ -80,6 +80,7 @@ UI_PopUp* UI_PopUp::showPopUp(Text TITLE, Text MESSAGE, Text ERROR, OptionalText
     del_ok = std::move(DEL_OK);
     del_mid = std::move(DEL_MID);
     del_cancel = std::move(DEL_CANCEL);
+    del_back = {};
     SetUpButton(*Button_Obj_OK, *Label_OK, BTN_OK, del_ok);
     SetUpButton(*Button_Obj_MID, *Label_MID, BTN_MID, del_mid);
     SetUpButton(*Button_Obj_CANCEL, *Label_CANCEL, BTN_CANCEL, del_cancel);
@@ -118,7 +119,7 @@ void UI_PopUp::CLICK_MID() { Close(kPressSound, del_mid); }
 void UI_PopUp::CLICK_CANCEL() { Close(KeloManagerSound::SOUND_UI_CANCEL, del_cancel); }
 
 void UI_PopUp::OnFrame() {
-    if (Input::BackPressed()) CLICK_CANCEL();
+    if (Input::BackPressed()) Close(KeloManagerSound::SOUND_UI_CANCEL, del_back);
 }
 
 void UI_PopUp::Close(const std::string& sound, const Action& answer) {

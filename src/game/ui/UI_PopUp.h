@@ -12,7 +12,7 @@ class ImageWidget;
 class LabelWidget;
 
 // A modal question or message with up to three buttons. Any number can be open; each closes by a button or the back
-// key.
+// key. The back key answers no question: it only closes, unless the popup says otherwise.
 class UI_PopUp : public Component {
 public:
     using Text = const std::string&;
@@ -50,7 +50,9 @@ public:
     void SetButton_Text_CANCEL(Text TEXT);
 
     // For a message whose OK must not be skipped.
-    void ConfirmOnBackKey() { del_cancel = del_ok; }
+    void ConfirmOnBackKey() { del_back = del_ok; }
+    // For a cancel that only undoes the opening of the popup, or notes that the player declined.
+    void CancelOnBackKey() { del_back = del_cancel; }
 
     void CLICK_OK();
     void CLICK_MID();
@@ -61,6 +63,7 @@ public:
     static inline int iPopUpCnt = 0;
 
     Action del_ok, del_mid, del_cancel;
+    Action del_back;   // what the back key runs as it closes the popup
     Action on_filled;  // Lets the template fit itself to the texts.
     Handle<LabelWidget> Label_Title, Label_Message, Label_Error;
     Handle<Node> Error_Message;

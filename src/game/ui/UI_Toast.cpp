@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <ranges>
 #include <vector>
 
 #include "game/frame/GControl.h"
 #include "game/ui/SmallWidgets.h"
+#include "platform/DrawList.h"
 #include "platform/Widgets.h"
 
 namespace {
@@ -30,8 +32,8 @@ const UI_PopUpWindow* TopWindow() {
     return top;
 }
 
-// What a toast must not lie over, in the space of `space`: the whole window, or only its title and buttons.
-std::vector<Rect> PartsOf(const UI_PopUpWindow& window, const Node& space, bool whole) {
+// The whole of a window, in the space of `space`, less a rim round each part.
+std::vector<Rect> WholeOf(const UI_PopUpWindow& window, const Node& space, float rim = 0) {
     const Affine to_space = space.ToWorld().Inverse();
     std::vector<Widget*> widgets = window.GetNode().GetAllInChildren<Widget>();
     for (const Handle<Node>& piece : window.apart) {
@@ -39,11 +41,44 @@ std::vector<Rect> PartsOf(const UI_PopUpWindow& window, const Node& space, bool 
     }
     std::vector<Rect> parts;
     for (Widget* widget : widgets) {
-        const auto* button = dynamic_cast<const ButtonWidget*>(widget);
-        const bool in_title = window.title && widget->GetNode().IsWithin(*window.title);
-        const bool counts = whole || in_title || (button && !button->id.empty());
-        if (!counts || !widget->GetNode().IsShown()) continue;
-        parts.push_back((to_space * widget->GetNode().ToWorld()).BoundsOf(widget->Bounds()));
+        if (!widget->GetNode().IsShown()) continue;
+        const Rect part = (to_space * widget->GetNode().ToWorld()).BoundsOf(widget->Bounds());
+        parts.push_back(
+            {part.x + rim, part.y + rim, std::max(part.w - 2 * rim, 0.0f), std::max(part.h - 2 * rim, 0.0f)});
+    }
+    return parts;
+}
+
+// The button that a touch there would reach, but for the blockers that stand only for a while.
+const DrawList::Entry* LastingButtonAt(const DrawList& list, Vec2 screen) {
+    for (const DrawList::Entry& entry : list.Entries() | std::views::reverse) {
+        auto* button = dynamic_cast<ButtonWidget*>(entry.drawable);
+        if (button && !button->passing && entry.ScreenRect(*button).Contains(screen)) return &entry;
+    }
+    return nullptr;
+}
+
+bool IsPartOf(const Node& node, const UI_PopUpWindow& window) {
+    return node.IsWithin(window.GetNode()) ||
+           std::ranges::any_of(window.apart, [&](const Handle<Node>& piece) { return piece && node.IsWithin(*piece); });
+}
+
+// The titles and the buttons on the screen that no shade or lasting blocker covers, of every window, page and panel,
+// or only of the window `within`, in the space of `space`. A scroll view takes drags, but is no button.
+std::vector<Rect> TitlesAndButtons(const Node& space, const UI_PopUpWindow* within = nullptr) {
+    const DrawList list;
+    const Affine to_space = (WorldToScreen() * space.ToWorld()).Inverse();
+    std::vector<Rect> parts;
+    for (const DrawList::Entry& entry : list.Entries()) {
+        auto* widget = dynamic_cast<Widget*>(entry.drawable);
+        auto* button = dynamic_cast<ButtonWidget*>(widget);
+        const bool counts = button ? !button->id.empty() && !dynamic_cast<ScrollView*>(button)
+                                   : widget && widget->GetNode().GetInParents<UI_Heading>();
+        if (!counts || (within && !IsPartOf(widget->GetNode(), *within))) continue;
+        const Rect rect = entry.ScreenRect(*widget);
+        if (rect.Empty()) continue;
+        const DrawList::Entry* top = LastingButtonAt(list, rect.Centre());
+        if (!top || top <= &entry) parts.push_back(to_space.BoundsOf(rect));
     }
     return parts;
 }
@@ -105,7 +140,6 @@ void UI_Toast::SetAlpha(float ALPHA) {
 }
 
 void UI_Toast::OnFrame() {
-    KeepClearOfPopups();
     DELAY -= GControl::deltaTime_UI();
     if (Alpha < 0) {
         FORCE_SHOW_THIS_ONE = false;
@@ -116,17 +150,31 @@ void UI_Toast::OnFrame() {
     }
 }
 
-// A window may pop up after the toast, and grows as it pops up, so this looks again every frame.
-void UI_Toast::KeepClearOfPopups() {
+// A window may open under the toast, and grows as it pops up, so this looks again every frame, once everything
+// has had its frame, and before anything is drawn. Beside a window too tall to leave room, the toast may lie over the
+// window's frame, as over the attendance's; failing that, over what lies in it. Where no height keeps clear of every
+// title and button, as for a toast of two lines beside a result board, it keeps clear of those of the window on top.
+void UI_Toast::KeepClear() {
+    // Of a window's frame, and of the edges of the pieces in it.
+    constexpr float kRim = 4 * kUiUnitsPerPixel;
     const Node& space = *GetNode().Parent();
     GetNode().position = asked_;
-    const UI_PopUpWindow* window = TopWindow();
-    if (!window) return;
     const Rect box = (space.ToWorld().Inverse() * BG->GetNode().ToWorld()).BoundsOf(BG->Bounds());
-    for (const bool whole : {true, false}) {
-        if (const auto height = ClearHeight(box, asked_.y, PartsOf(*window, space, whole), clearance)) {
-            GetNode().position.y = *height;
-            return;
-        }
+    const auto clear_of = [&](const std::vector<Rect>& parts) {
+        const auto height = ClearHeight(box, asked_.y, parts, clearance);
+        if (height) GetNode().position.y = *height;
+        return height.has_value();
+    };
+    const auto with = [](std::vector<Rect> parts, const std::vector<Rect>& more) {
+        std::ranges::copy(more, std::back_inserter(parts));
+        return parts;
+    };
+    const std::vector<Rect> in_use = TitlesAndButtons(space);
+    const UI_PopUpWindow* top = TopWindow();
+    if (!top) {
+        clear_of(in_use);
+    } else if (!clear_of(with(in_use, WholeOf(*top, space))) && !clear_of(with(in_use, WholeOf(*top, space, kRim))) &&
+               !clear_of(in_use)) {
+        clear_of(TitlesAndButtons(space, top));
     }
 }

@@ -9,8 +9,9 @@
 class ImageWidget;
 class LabelWidget;
 
-// The one line of passing news. A new toast replaces the last, unless that one was forced. It never hides what pops
-// up: it moves clear of the popups and windows in view, or failing that clear of their titles and buttons.
+// The one line of passing news. A new toast replaces the last, unless that one was forced. It never lies over a title
+// or a button that can be pressed, of any window, page or panel, and moves the least that keeps it clear of them; of
+// the popup or window on top it keeps clear altogether, where there is room beside it.
 class UI_Toast : public Component {
 public:
     static constexpr int TOAST_POSITION_BOTTOM = 1;
@@ -25,6 +26,7 @@ public:
     void SetAlpha(float ALPHA);
 
     void OnFrame() override;
+    void OnAnimate() override { KeepClear(); }
 
     Vec3 vecTop{0, 4855, 0};
     Vec3 vecBottom{0, -3450, 0};
@@ -36,7 +38,7 @@ public:
     bool FORCE_SHOW_THIS_ONE = false;
 
 private:
-    void KeepClearOfPopups();
+    void KeepClear();
 
     Vec3 asked_;  // where it was shown, and comes back to when nothing is in the way
 };

@@ -4,6 +4,8 @@
 #include "game/gameplay/PlaceController.h"
 #include "game/gameplay/SC_Player.h"
 #include "game/gameplay/SC_PlayerController.h"
+#include "platform/CameraFilters.h"
+#include "platform/DrawList.h"
 
 using testing::Contains;
 
@@ -100,6 +102,50 @@ INSTANTIATE_TEST_SUITE_P(AtEachPress, BackKeyOnTheRoad,
                          testing::Combine(testing::Values(Edition::kFree, Edition::kPaid),
                                           testing::Range<size_t>(0, kRoad.size())));
 
+// Of what is drawn now, the entries of this kind in drawing order; with a name, only the widgets of that name.
+template <class Kind>
+std::vector<const DrawList::Entry*> Drawn(const DrawList& list, std::string_view name = {}) {
+    std::vector<const DrawList::Entry*> drawn;
+    for (const DrawList::Entry& entry : list.Entries()) {
+        auto* kind = dynamic_cast<Kind*>(entry.drawable);
+        if (!kind) continue;
+        if constexpr (std::is_base_of_v<Widget, Kind>) {
+            if (!name.empty() && kind->GetNode().name != name) continue;
+        }
+        drawn.push_back(&entry);
+    }
+    return drawn;
+}
+
+// The flash of the first gift lights the game while the coach speaks, and the coach's words stay in front of it. The
+// hand of the Collection's tour points at each tab without hiding the names of the items below it.
+TEST_P(NewPlayersRoad, ItsGuidesCanBeReadAndTheirHandsHideNoName) {
+    Game game = NewPlayer({.driver = {.edition = GetParam()}});
+    int flashes_seen = 0, hands_seen = 0;
+    FollowTheRoad(game, [&](size_t) {
+        const DrawList list;
+        const auto flashes = Drawn<FlashFilter>(list);
+        for (const DrawList::Entry* bubble : Drawn<ImageWidget>(list, "bubble")) {
+            for (const DrawList::Entry* flash : flashes) EXPECT_LT(flash, bubble) << "a flash over the coach";
+            flashes_seen += !flashes.empty();
+        }
+        if (Ui().iMenu_Current != UI_Controller::MENU_STYLE) return false;
+        for (const DrawList::Entry* glove : Drawn<ImageWidget>(list, "glove")) {
+            // From design pixels to the window's, in which the labels are seen.
+            const float scale = static_cast<float>(Application::Device().screen_width) / kScreenSize.x;
+            const Rect drawn = glove->ScreenRect(*static_cast<ImageWidget*>(glove->drawable));
+            const Rect hand{drawn.x * scale, drawn.y * scale, drawn.w * scale, drawn.h * scale};
+            ++hands_seen;
+            for (const SeenLabel& label : game.Labels()) {
+                EXPECT_FALSE(label.name.ends_with(" name") && label.rect.Overlaps(hand)) << label.text;
+            }
+        }
+        return false;
+    });
+    EXPECT_GT(flashes_seen, 0);
+    EXPECT_GT(hands_seen, 0);
+}
+
 TEST(NewbiePanel, OffersOnlyTheCurrentStepAndTheSettings) {
     Game game = NewPlayer({.profile = {{"NEWBIE_STAGE", 1}}});
     EXPECT_THAT(game.Texts(), testing::IsSupersetOf({"1. Complete", "2. Journey", "3. Arrival", "+70", "+150"}));
@@ -139,6 +185,24 @@ TEST(NewbiePanel, ARetriedStepPaysNothing) {
         game.Click(attempt == 0 ? "end.retry" : "end.leave");
     }
     game.WaitFor("newbie.step-3");
+}
+
+// Only its OK can be pressed while a briefing is read, so the play that it tells of waits for it to be closed.
+TEST(NewbiePanel, AStepsPlayBeginsWhenItsBriefingIsClosed) {
+    const std::pair<int, bool> kClosings[] = {{2, false}, {3, true}};  // the step, and whether by the back key
+    for (const auto& [step, by_back_key] : kClosings) {
+        RunInChild([&] {
+            Game game = NewPlayer({.profile = {{"NEWBIE_STAGE", step - 1}}});
+            game.Click("newbie.step-" + std::to_string(step));
+            game.Wait(20);
+            EXPECT_FALSE(game.Track().running || game.Track().dead) << step;
+            by_back_key ? PressBack(game) : game.Click("popup.ok");
+            ASSERT_TRUE(game.WaitUntil([&] { return game.Track().running && game.CanTap("play.move"); })) << step;
+            EXPECT_GT(game.Track().passion, 0.9) << step;
+            game.ScoreHits(step == 2 ? 5 : 10);
+            EXPECT_TRUE(game.WaitUntil([&] { return Profile().NEWBIE_CURRENT_STAGE() == step; })) << step;
+        });
+    }
 }
 
 TEST(NewbiePanel, TheRoadEndsNearThePlayersHome) {

@@ -121,6 +121,8 @@ TEST(CoinBox, RollsFollowTheBestCardOrTheAd) {
 TEST(CoinBox, TheDoubleClaimShowsAnAdInTheFreeEdition) {
     Game game = AtMainMenu({.driver = kFreeEdition});
     game.Click("menu.coin-box");
+    game.WaitFor("coin-box.double");
+    EXPECT_EQ(game.FindButton("coin-box.double")->text, Words().FREE);
     EXPECT_EQ(ClaimByAd(game, "coin-box.double"), 220);
     EXPECT_FALSE(game.FindButton("coin-box.get"));
 }
@@ -129,6 +131,9 @@ TEST(CoinBox, TheDoubleClaimLeadsToTheShopInThePaidEditionAndBackToTheAttendance
     Game game = AtMainMenu(
         {.prefs = {{"MANUAL_ATTENDANCE_OPEN", 1}}, .profile = {{"ATTENDANCE_DATETIME_V1", "2029-12-01 00:00:00"}}});
     game.Click("menu.coin-box");
+    game.WaitFor("coin-box.double");
+    EXPECT_EQ(game.FindButton("coin-box.double")->text, Words().GETTING_2X)
+        << "as the attendance has it: it is not free";
     game.Click("coin-box.double");
     game.WaitFor("shop.gift");
     EXPECT_EQ(Profile().TIME_EVENT_BOX_OPEN_COUNT(), 0);

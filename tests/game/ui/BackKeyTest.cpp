@@ -87,19 +87,56 @@ TEST(BackKey, RestsAfterAPressAndWhileTheGameWaits) {
     EXPECT_TRUE(game.Shows(Texts().GAME_EXIT_QUESTION));
 }
 
-TEST(BackKey, CancelsAllPopupsAndTheChampionshipSpinner) {
-    Game game = AtMainMenu();
+// A popup's cancel may be an answer, such as "iOS" to which system a friend uses: the back key closes every popup that
+// is open and answers none. A cancel that only undoes the question, as the one to quit does, it runs; and it cancels a
+// wait.
+TEST(BackKey, ClosesPopupsWithoutAnsweringThem) {
+    Game game = AtMainMenu({.profile = {{"GACHA_RANDOM_USING_COUNT", 2}}});  // which shows the way to invite friends
     std::string answers;
     for (const char* name : {"a", "b"}) {
         UI_PopUp::MakePopUp()->showPopUp_OK_CANCEL(
             "", "", [&] { answers += "ok"; }, [&, name] { answers += name; });
     }
-    Ui().ShowProgressbar_Champs("Searching", [&] { answers += "c"; });
     game.Frames(1);
     game.Press(Key::kEscape);
-    EXPECT_EQ(answers, "ab");
+    EXPECT_EQ(UI_PopUp::iPopUpCnt, 0);
+
+    const std::pair<const char*, std::function<void()>> kQuestions[] = {
+        {"friend's system",
+         [&] {
+             for (const char* button : {"tab.shop", "shop.friends", "referral.invite"}) game.Click(button);
+         }},
+        {"rating", [] { Ui().MakePopUp_Rating(); }},
+    };
+    for (const auto& [name, ask] : kQuestions) {
+        ask();
+        game.WaitFor("popup.cancel");
+        game.Events();
+        game.Press(Key::kEscape);
+        game.Wait(1);
+        EXPECT_EQ(UI_PopUp::iPopUpCnt, 0) << name;
+        for (const Json& event : game.Events()) {
+            EXPECT_NE(event["kind"].AsText(), "share") << name;
+            EXPECT_NE(event["kind"].AsText(), "open") << name;
+        }
+    }
+    EXPECT_EQ(answers, "");
+    game.Click("referral.close");
+    game.Click("tab.play");
+
+    for (int question = 0; question < 2; ++question) {
+        game.Wait(0.6);
+        game.Press(Key::kEscape);
+        game.Wait(0.6);
+        EXPECT_TRUE(game.Shows(Texts().GAME_EXIT_QUESTION)) << "asked again once the first is gone";
+        game.Press(Key::kEscape);
+        EXPECT_EQ(UI_PopUp::iPopUpCnt, 0);
+    }
+
+    Ui().ShowProgressbar_Champs("Searching", [&] { answers += "c"; });
+    game.Wait(0.6);
     game.Press(Key::kEscape);
-    EXPECT_EQ(answers, "abc");
+    EXPECT_EQ(answers, "c");
     EXPECT_TRUE(game.CanTap("menu.start"));
 }
 

@@ -130,6 +130,91 @@ TEST(Toast, MovesClearOfWhatPopsUpAfterIt) {
     }
 }
 
+// Opens a window in the midst of a frame, once the toast has had its own, as the end of a play does.
+class OpensInAFrame : public Component {
+public:
+    std::function<void()> open;
+
+protected:
+    void OnFrame() override {
+        if (open) std::exchange(open, nullptr)();
+    }
+};
+
+// What the toast lies over, of the buttons that can be pressed and the labels with these texts or names.
+std::vector<std::string> UnderToast(Game& game, const std::vector<std::string>& titles) {
+    const std::vector<SeenLabel> labels = game.Labels();
+    const auto toast = std::ranges::find(labels, "toast", &SeenLabel::name);
+    if (toast == labels.end()) return {"no toast"};
+    std::vector<std::string> under;
+    for (const SeenLabel& label : labels) {
+        const bool named = std::ranges::count(titles, label.text) || std::ranges::count(titles, label.name);
+        if (named && label.rect.Overlaps(toast->rect)) under.push_back(label.text);
+    }
+    for (const SeenButton& button : game.Buttons()) {
+        if (button.reachable && button.rect.Overlaps(toast->rect)) under.push_back(button.name);
+    }
+    return under;
+}
+
+// Every frame from the one on which a screen opens under a toast, until it has come to rest: the toast of a grade
+// that a popup follows at the end of a play, the saved game's toast and a count of coins in the shop, and a count of
+// coins as the attendance opens.
+TEST(Toast, LiesOverNoTitleOrButtonOfAnyScreenFromItsFirstFrame) {
+    Game game = AtMainMenu({.profile = {{"GACHA_RANDOM_USING_COUNT", 1}}});
+    const std::string grade_up = "Reward : 70 Coins\nNew : Gloves\n(Fame Grade : 1 / 7)\n";
+    struct Opening {
+        const char* name;
+        int position;
+        std::string text;
+        std::function<void()> open;
+        std::vector<std::string> titles;
+        std::vector<const char*> closers;
+    };
+    const Opening kOpenings[] = {
+        {"grade-up",
+         UI_Toast::TOAST_POSITION_TOP,
+         "(Fame Grade 1) Gym Fame Increase!",
+         [&] { Scene::Root().Child("opener").Add<OpensInAFrame>().open = [&] { Popup(grade_up); }; },
+         {"Gym Fame Grade Increase"},
+         {"popup.cancel"}},
+        {"saved in the shop",
+         UI_Toast::TOAST_POSITION_BOTTOM,
+         Texts().SERVER_CLOUD_SAVE_SUCESS,
+         [&] { game.Tap("tab.shop"); },
+         {Texts().GACHA},
+         {"tab.play"}},
+        {"coins in the shop",
+         UI_Toast::TOAST_POSITION_TOP,
+         "100 " + Texts().COIN,
+         [&] { game.Tap("tab.shop"); },
+         {Texts().GACHA},
+         {"tab.play"}},
+        {"coins as the attendance opens",
+         UI_Toast::TOAST_POSITION_TOP,
+         "100 " + Texts().COIN,
+         [&] { game.Tap("menu.attendance"); },
+         {Texts().ATTENDANCE_TITLE, "day 2"},
+         {"attendance.close"}},
+    };
+    for (const Opening& opening : kOpenings) {
+        game.WaitFor("menu.start");
+        Ui().ShowToast(opening.position, opening.text, 3, false);
+        game.Frames(2);
+        opening.open();
+        std::vector<std::string> under;
+        for (int frame = 0; frame < 60; ++frame) {
+            game.Frames(1);
+            for (const std::string& what : UnderToast(game, opening.titles)) {
+                under.push_back(std::to_string(frame) + " " + what);
+            }
+        }
+        EXPECT_THAT(under, IsEmpty()) << opening.name;
+        for (const char* closer : opening.closers) game.Click(closer);
+        game.Wait(3.5);
+    }
+}
+
 bool Overlap(Widget& one, Widget& other) {
     const auto bounds = [](Widget& widget) { return widget.GetNode().ToWorld().BoundsOf(widget.Bounds()); };
     return bounds(one).Overlaps(bounds(other));

@@ -162,10 +162,13 @@ void BakeDesktop(const Job& job) {
             throw Error(source, 1, "is neither a menu entry, nor metadata, nor an icon");
         }
     }
-    // What a removed source left behind.
+    // What a removed source left behind, in the folders that this stage writes and no others of the one it was given.
     std::vector<fs::path> leftovers;
-    for (const auto& entry : fs::recursive_directory_iterator(job.out)) {
-        if (entry.is_regular_file() && !written.contains(entry.path())) leftovers.push_back(entry.path());
+    for (const char* folder : {"applications", "metainfo", "icons"}) {
+        if (!fs::is_directory(job.out / folder)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(job.out / folder)) {
+            if (entry.is_regular_file() && !written.contains(entry.path())) leftovers.push_back(entry.path());
+        }
     }
     for (const fs::path& file : leftovers) fs::remove(file);
 }

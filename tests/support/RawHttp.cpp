@@ -1,4 +1,4 @@
-#include "soak/RawHttp.h"
+#include "support/RawHttp.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

@@ -1,4 +1,4 @@
-#include "soak/GameSpeech.h"
+#include "support/GameSpeech.h"
 
 #include <fmt/format.h>
 

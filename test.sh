@@ -15,7 +15,7 @@ elif [[ ${1-} == --threads ]]; then
     preset=threads
     targets=(test-server test-desktop test-game)
     shift
-    set -- -R '^(server\.|desktop\.(MixerTest|HttpTest)\.|game\.(RelayClient|TwoGames|AKilledGame|CloudSave|ServerClient|SavedGame)\.)' "$@"
+    set -- -R '^(server\.|desktop\.(MixerTest|HttpTest)\.|game\.(RelayClient|TwoGames|AKilledGame|AKilledLoser|ARelayInAKilledGame|AStandingGame|CloudSave|ServerClient|SavedGame)\.)' "$@"
 fi
 
 install_missing "${game_packages[@]}" "${test_packages[@]}"

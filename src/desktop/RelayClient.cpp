@@ -92,7 +92,8 @@ void RelayClient::Poll() {
     const uint32_t now = wire::Milliseconds();
     const uint32_t standstill = now - std::exchange(last_poll_, now);
     has_stood_still_ = has_stood_still_ || standstill > wire::RoomSocket::kLeastSilenceMs;
-    if (standstill > wire::RoomSocket::kMostSilenceMs && connected_) Disconnect();
+    // Alone in its room, or in none, it keeps its place: nobody has waited for it.
+    if (standstill > wire::RoomSocket::kMostSilenceMs && connected_ && has_opponent_) Disconnect();
     std::erase_if(closing_, [](const auto& link) { return link->HasEnded(); });
     OpenLink();
     if (!listener_) return;
@@ -104,7 +105,8 @@ void RelayClient::Poll() {
 // The listener may disconnect at any packet.
 void RelayClient::ReceiveAll() {
     // Looked at first, so that no packet is left behind that came just before the end.
-    const bool lost = link_->HasEnded() || !Application::IsNetworkReachable();
+    const bool network_lost = !Application::IsNetworkReachable();
+    const bool lost = link_->HasEnded() || network_lost;
     while (link_) {
         const auto packet = link_->Receive();
         if (!packet) break;
@@ -112,8 +114,9 @@ void RelayClient::ReceiveAll() {
     }
     if (!lost || !link_) return;
     owes_failure_ = !connected_;
-    // A relay that ran in the opponent's game has gone with it, unless this game was the one to go silent.
-    const bool opponent_left = connected_ && opponent_runs_relay_ && !has_stood_still_;
+    // A relay that ran in the opponent's game has gone with it, unless this game was the one to go silent, or
+    // lost its own network.
+    const bool opponent_left = connected_ && opponent_runs_relay_ && !has_stood_still_ && !network_lost;
     Disconnect();
     if (opponent_left) listener_->OnPlayerLeft();
 }
@@ -133,7 +136,7 @@ void RelayClient::Deliver(const wire::RoomPacket& packet) {
         case Kind::kPlayerLeft: wire::InvokeWith(*this, &RelayClient::OnPlayerLeft, packet.values); break;
         case Kind::kCall: DeliverCall(packet.values); break;
         case Kind::kEvent: wire::InvokeWith(*listener_, &RoomListener::OnNetworkEvent, packet.values); break;
-        case Kind::kOpponentRunsRelay: opponent_runs_relay_ = true; break;
+        case Kind::kOpponentRunsRelay: opponent_runs_relay_ = has_opponent_ = true; break;
         default: break;
     }
 }
@@ -141,19 +144,22 @@ void RelayClient::Deliver(const wire::RoomPacket& packet) {
 void RelayClient::DeliverCall(wire::RoomValues values) {
     const auto* sender = wire::ValueAt<int32_t>(values, 0);
     const auto* method = wire::ValueAt<std::string>(values, 1);
-    if (sender && method) listener_->OnRemoteCall(*sender, *method, values.subspan(2));
+    if (!sender || !method) return;
+    has_opponent_ = has_opponent_ || *sender != player_id_;
+    listener_->OnRemoteCall(*sender, *method, values.subspan(2));
 }
 
 void RelayClient::OnJoined(int32_t player_id, int32_t master_id) {
     if (player_id < 1) return;
     opponent_runs_relay_ = has_stood_still_ = false;
+    has_opponent_ = player_id != master_id;  // a joiner finds the master there
     player_id_ = player_id;
     master_id_ = master_id;
     listener_->OnJoinedRoom();
 }
 
 void RelayClient::OnPlayerLeft(int32_t master_id) {
-    opponent_runs_relay_ = false;
+    opponent_runs_relay_ = has_opponent_ = false;
     master_id_ = master_id;
     listener_->OnPlayerLeft();
 }

@@ -62,6 +62,7 @@ private:
     bool awaits_answer_ = false;
     bool owes_failure_ = false;
     bool owes_disconnect_ = false;
+    bool has_opponent_ = false;  // in the room, as far as this game has heard
     bool opponent_runs_relay_ = false;
     bool has_stood_still_ = false;  // for long enough, since the room was joined, to have been given up
     uint32_t last_poll_ = wire::Milliseconds();

@@ -65,7 +65,7 @@ Feature ChampionshipFeature();
 
 // For the account filed under that hash, if there is one: its next match confirm scores a live match, and the
 // opponent's winning confirm scores it too, should its own never come.
-void OpenLiveMatch(Database& database, const std::string& account_hash, const std::string& opponent_hash);
+void OpenLiveMatch(const Call& call, const std::string& account_hash, const std::string& opponent_hash);
 
 void AddSettingsBlock(const Call& call, Reply& reply);
 

@@ -181,10 +181,17 @@ Feature ChampionshipFeature() {
     return {kSchema, {{"brakko_champs_challenge", Challenge}, {"brakko_champs_match_confirm", Confirm}}};
 }
 
-void OpenLiveMatch(Database& database, const std::string& account_hash, const std::string& opponent_hash) {
-    database.Run("INSERT OR IGNORE INTO live_matches (account) SELECT id FROM accounts WHERE uid_hash = ?",
-                 {account_hash});
-    database.Run(
+void OpenLiveMatch(const Call& call, const std::string& account_hash, const std::string& opponent_hash) {
+    // A loss still awaited from the player's last match is his now: his game has moved on without confirming it,
+    // and the new match would otherwise take its place.
+    call.database.Run(
+        "UPDATE live_opponents SET loss_due = ? WHERE loss_due > ? AND loss_scored = 0 AND account IN "
+        "(SELECT id FROM accounts WHERE uid_hash = ?)",
+        {call.now, call.now, account_hash});
+    ScoreOverdueLosses(call);
+    call.database.Run("INSERT OR IGNORE INTO live_matches (account) SELECT id FROM accounts WHERE uid_hash = ?",
+                      {account_hash});
+    call.database.Run(
         "INSERT OR REPLACE INTO live_opponents (account, opponent) SELECT own.id, other.id FROM accounts "
         "AS own, accounts AS other WHERE own.uid_hash = ? AND other.uid_hash = ?",
         {account_hash, opponent_hash});

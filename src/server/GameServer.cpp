@@ -67,7 +67,10 @@ std::string GameServer::Answer(std::string_view envelope) {
 void GameServer::OpenLiveMatch(const std::string& account_hash, const std::string& opponent_hash) {
     try {
         const std::scoped_lock lock(database_lock_);
-        database_.Write([&] { server::OpenLiveMatch(database_, account_hash, opponent_hash); });
+        database_.Write([&] {
+            const wire::RequestObject none;
+            server::OpenLiveMatch({none, options_, database_, 0, options_.clock()}, account_hash, opponent_hash);
+        });
     } catch (const std::exception& fault) {
         // The match is played all the same; it only leaves the ladder as it is.
         fmt::print(stderr, "game server: no live match opened: {}\n", fault.what());

@@ -257,6 +257,14 @@ TEST_F(Rankings, AWinnersConfirmScoresTheLoserOnceTheWaitForHisIsOver) {
     now_ += wait;
     EXPECT_EQ(points_of(cy), "1525");
     EXPECT_EQ(points_of(ann), "1600");
+
+    // The loser is seated again before the wait is over, his game never having confirmed: the loss stands.
+    meet(ann, bob);
+    EXPECT_EQ(Confirm(ann, true)["s"], "1625");
+    meet(bob, cy);
+    EXPECT_EQ(Confirm(bob, true)["s"], "1502") << "the loss he left, and then this win";
+    now_ += wait;
+    EXPECT_EQ(points_of(bob), "1502");
 }
 
 TEST_F(Rankings, OpponentsAreNeighboursWhoGetHarderUpTheLadder) {

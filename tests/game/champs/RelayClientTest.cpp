@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "app/ServerSetup.h"
 #include "app/Setup.h"
+#include "platform/Application.h"
 #include "platform/Config.h"
 #include "support/Process.h"
 
@@ -13,7 +16,8 @@ using testing::ElementsAre;
 
 // Joins the room "ring" once connected, and notes all that it hears.
 struct Player final : RoomListener {
-    explicit Player(std::function<wire::RoomAddress()> find_relay) : rooms(std::move(find_relay)) {
+    explicit Player(std::function<wire::RoomAddress()> find_relay, std::function<bool()> runs_relay = {})
+        : rooms(std::move(find_relay), std::move(runs_relay)) {
         rooms.SetListener(this);
         rooms.Connect("app", "1");
     }
@@ -105,6 +109,46 @@ TEST(RelayClient, GamesOnOneMachineShareARelayAndTakeItOver) {
     second.rooms.Connect("app", "1");
     ASSERT_TRUE(second.Hears("joined"));
     EXPECT_EQ(second.rooms.PlayerId(), 1);
+}
+
+// A game that stands still while it waits alone in its room keeps its place there, for nobody has waited for it.
+TEST(RelayClient, KeepsALonePlaceThroughAStandstill) {
+    const server::Relay relay({"127.0.0.1", 0});
+    Player master(relay.address());
+    ASSERT_TRUE(master.Hears("joined"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(wire::RoomSocket::kMostSilenceMs + 500));
+    master.rooms.Poll();
+    ASSERT_TRUE(master.rooms.IsConnected());
+
+    Player joiner(relay.address());
+    ASSERT_TRUE(joiner.Hears("joined"));
+    joiner.rooms.Call(Rooms::Target::kOther, "hello", {});
+    ASSERT_TRUE(master.Hears("hello"));
+    EXPECT_THAT(master.heard, ElementsAre("joined", "hello"));
+}
+
+// For a game that meets its opponent on the relay of the opponent's game, the relay's end is the opponent's
+// leaving, but not while its own network is down: then it has lost its connection itself.
+TEST(RelayClient, TakesTheEndOfTheOpponentsRelayForItsLeavingWhileItsOwnNetworkIsUp) {
+    LoadConfiguration({});
+    Config::Set("rooms.port", static_cast<double>(server::Relay({"127.0.0.1", 0}).address().port));
+    for (const bool network_up : {true, false}) {
+        std::optional<RelayFinder> host(std::in_place, nullptr);
+        RelayFinder guest(nullptr);
+        Player first([&] { return host->Find(); }, [&] { return host->RunsRelay(); });
+        ASSERT_TRUE(first.Hears("joined"));
+        Player second([&] { return guest.Find(); }, [&] { return guest.RunsRelay(); });
+        ASSERT_TRUE(second.Hears("joined"));
+        // Relayed after the news of whose game the relay is.
+        first.rooms.Call(Rooms::Target::kOther, "ready", {});
+        ASSERT_TRUE(second.Hears("ready"));
+
+        Application::Device().network_reachable = network_up;
+        host.reset();
+        ASSERT_TRUE(second.Hears("disconnected"));
+        Application::Device().network_reachable = true;
+        EXPECT_EQ(std::ranges::count(second.heard, "left"), network_up ? 1 : 0) << "network up: " << network_up;
+    }
 }
 
 }  // namespace

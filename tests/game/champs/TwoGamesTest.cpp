@@ -196,28 +196,33 @@ INSTANTIATE_TEST_SUITE_P(, TwoGames,
 struct Standstill {
     const char* name;
     bool stops_the_process;
-    int seconds;  // past the relay's and the game's own 10 s, and then past the play watchdog's 30 s
+    int seconds;  // past the relay's and the game's own 10 s; 0 until the other's play watchdog has fired
 };
 
 constexpr Standstill kStandstills[] = {
-    {"Stopped", true, 12}, {"Frozen", false, 12}, {"FrozenPastTheWatchdog", false, 35}};
+    {"Stopped", true, 12}, {"Frozen", false, 12}, {"FrozenPastTheWatchdog", false, 0}};
 
 using AStandingGame = testing::TestWithParam<Standstill>;
 
 TEST_P(AStandingGame, LosesToTheOneWhoStayed) {
     const Standstill standstill = GetParam();
+    const bool until_the_watchdog = standstill.seconds == 0;
     Meeting meeting(kRandom, kGood);
     ChildProcess stood = meeting.Enter(kMaster, [&](Game& game) {
         AwaitBell(game);
         meeting.Tell("standing");
         if (standstill.stops_the_process) {
             std::raise(SIGSTOP);
+        } else if (until_the_watchdog) {
+            // Back before its own 10 s, it finds its loss announced; or, on a slow machine, it has left.
+            ASSERT_TRUE(Eventually([&] { return meeting.WasTold("won"); }));
         } else {
             std::this_thread::sleep_for(std::chrono::seconds(standstill.seconds));
         }
         // The presses made meanwhile come first, and then it plays as well as it can.
         TrackBot(game).PlayUntil(30);
         EXPECT_EQ(PlayToTheEnd(game), "lose");
+        std::printf("%s: the one who stood still was told \"%s\"\n", standstill.name, TakePopups(game).c_str());
         EXPECT_EQ(Profile().TOTAL_CHAMPS_REAL_WIN(), 0);
         EXPECT_EQ(Profile().CHAMPS_LADDER_POINT(), 1488);
         LeaveTheBoard(game);
@@ -226,11 +231,19 @@ TEST_P(AStandingGame, LosesToTheOneWhoStayed) {
         AwaitBell(game);
         PlayUntil(game, [&] { return meeting.WasTold("standing"); });
         const auto start = std::chrono::steady_clock::now();
-        // Pressing nothing, so that the presses of the one that stood still would decide, were they let in.
-        PlayUntil(game, [] { return !Verdict().empty(); });
+        // Pressing nothing, so that the presses of the one that stood still would decide, were they let in. The
+        // play watchdog counts the game's own time, which runs as fast as it can while the other waits for it.
+        if (until_the_watchdog) {
+            ASSERT_TRUE(game.WaitUntil([] { return !Verdict().empty(); }, 40));
+        } else {
+            PlayUntil(game, [] { return !Verdict().empty(); });
+        }
+        meeting.Tell("won");
         EXPECT_EQ(Verdict(), "win");
-        std::printf("%s for %d s: the one who stayed won after %.1f s\n", standstill.name, standstill.seconds,
-                    SecondsSince(start));
+        std::printf("%s: the one who stayed won after %.1f s\n", standstill.name, SecondsSince(start));
+        if (until_the_watchdog) {
+            EXPECT_EQ(TakePopups(game), Words().CHAMPS_REAL_ERROR_LONG_TIME);
+        }
         EXPECT_EQ(Profile().TOTAL_CHAMPS_REAL_WIN(), 1);
         PlayUntil(game, [] { return Profile().CHAMPS_LADDER_POINT() == 1525; });
         LeaveTheBoard(game);

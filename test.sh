@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs the tests. Usage: ./test.sh [--sanitize | --threads] [options of ctest, such as -R Punch]
 # --threads builds only the test programs and runs the tests of what has threads of its own (the HTTP server and
-# client, the relay and the game's link to it, the mixer), under ThreadSanitizer.
+# client, the relay and the game's link to it, the mixer, the game asking its own server to save), under
+# ThreadSanitizer.
 set -euo pipefail
 source "$(dirname "$0")/tools/build.sh"
 
@@ -14,7 +15,7 @@ elif [[ ${1-} == --threads ]]; then
     preset=threads
     targets=(test-server test-desktop test-game)
     shift
-    set -- -R '^(server\.|desktop\.(MixerTest|HttpTest)\.|game\.(RelayClient|TwoGames|AKilledGame|CloudSave|ServerClient)\.)' "$@"
+    set -- -R '^(server\.|desktop\.(MixerTest|HttpTest)\.|game\.(RelayClient|TwoGames|AKilledGame|CloudSave|ServerClient|SavedGame)\.)' "$@"
 fi
 
 install_missing "${game_packages[@]}" "${test_packages[@]}"

@@ -1,4 +1,5 @@
 // The whole game without drawing. `speedup` says how many seconds of play one second of the benchmark gets through.
+// With a toast, which looks on every frame for the titles and buttons that it must keep clear of.
 
 #include <benchmark/benchmark.h>
 
@@ -6,15 +7,22 @@
 #include "app/Wiring.h"
 #include "game/data/DB_Aura.h"
 #include "game/gameplay/SC_PlayController.h"
+#include "game/ui/Shorthand.h"
+#include "game/ui/UI_Toast.h"
 #include "platform/Time.h"
 
 namespace {
 
-void BusyPlay(benchmark::State& state, int mode, int aura) {
+void BusyPlay(benchmark::State& state, int mode, int aura, bool toast = false) {
+    constexpr int kToastFrames = 600;
     Game& game = TheGame();
     TrackBot bot = StartBusyPlay(game, {mode, aura});
     const double start = Time::Now();
+    int frame = 0;
     for (auto _ : state) {
+        if (toast && frame++ % kToastFrames == 0) {
+            Ui().ShowToast(UI_Toast::TOAST_POSITION_TOP, "100 Coins", kToastFrames / 60.0f + 1, true);
+        }
         bot.Act();
         game.Events();
     }
@@ -52,6 +60,8 @@ BENCHMARK(DrawBusyPlay)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK_CAPTURE(BusyPlay, basic, SC_PlayController::PLAY_MODE_ORIGINAL, DB_Aura::arAuraIndex[0])->Iterations(5000);
 BENCHMARK_CAPTURE(BusyPlay, basic_with_aura, SC_PlayController::PLAY_MODE_ORIGINAL, kFireAura)->Iterations(5000);
 BENCHMARK_CAPTURE(BusyPlay, jabjab, SC_PlayController::PLAY_MODE_JABJAB, DB_Aura::arAuraIndex[0])->Iterations(5000);
+BENCHMARK_CAPTURE(BusyPlay, jabjab_with_toast, SC_PlayController::PLAY_MODE_JABJAB, DB_Aura::arAuraIndex[0], true)
+    ->Iterations(5000);
 BENCHMARK_CAPTURE(BusyPlay, assault, SC_PlayController::PLAY_MODE_ASSAULT, DB_Aura::arAuraIndex[0])->Iterations(20000);
 
 }  // namespace

@@ -55,7 +55,8 @@ constexpr const char* kUsage =
     "Measures the game against a bare window of its size: see docs/performance.md.\n"
     "Usage: brakko-bench                        every figure, then every benchmark\n"
     "       brakko-bench --benchmark_filter=RE  the benchmarks that match, with Google Benchmark's options\n"
-    "       brakko-bench --scene NAME           one scene in a window: busiest, tour or hour\n";
+    "       brakko-bench --scene NAME           one scene in a window: busiest, tour or hour\n"
+    "       brakko-bench --scene replay         the busiest frame replayed through our painter and through pixman\n";
 
 int main(int argc, char** argv) try {
     const std::string option = argc > 1 ? argv[1] : "";

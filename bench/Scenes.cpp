@@ -186,5 +186,6 @@ const std::map<std::string, void (*)()> kScenes = {
     {"step", [] { Pictures(false, true); }},
     {"no-step", [] { Pictures(false, false); }},
     {"punch", [] { Pictures(true, true); }},
+    {"replay", ReplayBusiestFrame},
     {"no-punch", [] { Pictures(true, false); }},
 };

@@ -13,6 +13,8 @@ game_packages=(
 # nginx and openssl put the TLS proxy of docs/server.md in front of the server.
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool desktop-file-utils appstream dpkg-dev file openbox
     x11-utils nginx openssl)
+# The benchmarks measure the software painter against pixman.
+test_packages+=(libpixman-1-dev)
 
 install_missing() {
     if ! command -v dpkg-query >/dev/null; then

@@ -8,6 +8,7 @@
 #include "desktop/GpuPainter.h"
 #include "desktop/Png.h"
 #include "desktop/SoftwarePainter.h"
+#include "platform/Application.h"
 #include "platform/Assets.h"
 
 namespace {
@@ -29,6 +30,10 @@ void StartVideo() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // A Wayland desktop finds the window's menu entry by its app id, which SDL takes from this variable alone; an X11
+    // one by the program's name, which the entries give as StartupWMClass. A value of the user's own stays.
+    const bool free = Application::BuiltEdition() == Edition::kFree;
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", free ? "game.brakko.brakko_free" : "game.brakko.brakko", /*overwrite=*/0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(std::string("the display does not answer: ") + SDL_GetError());
     SDL_StopTextInput();
     // X11 can show the software painter's pixels without going through OpenGL.

@@ -8,6 +8,7 @@
 #include <emmintrin.h>
 #endif
 
+#include <numeric>
 #include <optional>
 #include <span>
 #include <utility>
@@ -244,6 +245,11 @@ std::unique_ptr<Texture> SoftwarePainter::LoadTexture(const std::filesystem::pat
     return texture;
 }
 
+SoftwarePainter::TexelsView SoftwarePainter::TexelsOf(const Texture& texture) {
+    const Texels& texels = *static_cast<const SoftwareTexture&>(texture).texels;
+    return {texels.width, texels.height, texels.filter, texels.argb};
+}
+
 void SoftwarePainter::Clear() {
     surface_ = window_ ? SDL_GetWindowSurface(window_) : nullptr;
     if (surface_) size_ = {static_cast<float>(surface_->w), static_cast<float>(surface_->h)};
@@ -297,19 +303,36 @@ void SoftwarePainter::PaintWaiting() {
     if (waiting_.empty() && !blank_) return;
     band_.resize(static_cast<size_t>(Width()) * kBandRows);
     cells_hidden_ = 0;
+    // The quads of each band, in their order, so that no band looks at all of them.
+    const int bands = (Height() + kBandRows - 1) / kBandRows;
+    band_starts_.assign(static_cast<size_t>(bands) + 1, 0);
+    for (const Shape& shape : waiting_) {
+        for (int band = shape.top / kBandRows; band <= (shape.bottom - 1) / kBandRows; ++band) ++band_starts_[band + 1];
+    }
+    std::partial_sum(band_starts_.begin(), band_starts_.end(), band_starts_.begin());
+    in_bands_.resize(band_starts_.back());
+    band_ends_.assign(band_starts_.begin(), band_starts_.end() - 1);
+    for (uint32_t i = 0; i < waiting_.size(); ++i) {
+        for (int band = waiting_[i].top / kBandRows; band <= (waiting_[i].bottom - 1) / kBandRows; ++band) {
+            in_bands_[band_ends_[band]++] = i;
+        }
+    }
     for (int top = 0; top < Height(); top += kBandRows) {
         const int bottom = std::min(top + kBandRows, Height());
         band_top_ = top;
         const size_t pixels = static_cast<size_t>(bottom - top) * Width();
-        if (blank_) {
+        const bool hidden = cull_ && FindHiding(top, bottom);
+        if (!blank_) {
+            std::copy_n(&output_[static_cast<size_t>(top) * Width()], pixels, band_.begin());
+        } else if (!hidden) {
             std::fill_n(band_.begin(), pixels, 0);
         } else {
-            std::copy_n(&output_[static_cast<size_t>(top) * Width()], pixels, band_.begin());
+            ClearShownCells(top, bottom);
         }
-        const bool hidden = cull_ && FindHiding(top, bottom);
-        for (size_t i = 0; i < waiting_.size(); ++i) {
+        const int band = top / kBandRows;
+        for (const uint32_t i :
+             std::span(in_bands_).subspan(band_starts_[band], band_ends_[band] - band_starts_[band])) {
             const Shape& shape = waiting_[i];
-            if (shape.bottom <= top || shape.top >= bottom) continue;
             if (hidden) {
                 FindShown(shape, i);
             } else {
@@ -365,6 +388,19 @@ bool SoftwarePainter::FindHiding(int top, int bottom) {
     }
     cells_hidden_ += cells - open;
     return open < cells;
+}
+
+void SoftwarePainter::ClearShownCells(int top, int bottom) {
+    const int cells = static_cast<int>(hidden_by_.size());
+    for (int cell = 0; cell < cells;) {
+        if (hidden_by_[cell] >= 0) {
+            ++cell;
+            continue;
+        }
+        const int left = cell * kCellColumns;
+        while (cell < cells && hidden_by_[cell] < 0) ++cell;
+        for (int y = top; y < bottom; ++y) std::fill_n(OutputAt(left, y), CellEnd(cell - 1) - left, 0);
+    }
 }
 
 // The columns of a quad that no later quad hides, within the band.

@@ -27,6 +27,14 @@ public:
     Pixels Read() override;
     void Present() override;
 
+    // A texture's texels as they are kept: rows of words with straight alpha. For replaying a frame elsewhere.
+    struct TexelsView {
+        int width, height;
+        Filter filter;
+        std::span<const Argb> argb;
+    };
+    static TexelsView TexelsOf(const Texture& texture);
+
     // Whether what a later opaque quad hides is left out. It changes no pixel; only the tests turn it off.
     void Cull(bool cull) { cull_ = cull; }
     // The cells of bands that the last frame painted found hidden.
@@ -43,6 +51,8 @@ private:
     void PaintWaiting();
     int CellEnd(int cell) const;
     bool FindHiding(int top, int bottom);
+    // Of a cleared frame: the band's cells that no quad hides, since a hiding quad puts an opaque pixel on each of its.
+    void ClearShownCells(int top, int bottom);
     void FindShown(const Shape& shape, size_t index);
     // Within the columns [shown_left, shown_right).
     void PutUpright(const Shape& shape, int top, int bottom, int shown_left, int shown_right);
@@ -58,6 +68,8 @@ private:
     std::vector<Shape> waiting_;
     std::vector<size_t> hiding_;                // the waiting quads that may hide others
     std::vector<PixelRow::Stretch> stretches_;  // of the waiting quads, one after the other
+    std::vector<uint32_t> in_bands_;  // the waiting quads that meet each band, from band_starts_ to band_ends_
+    std::vector<uint32_t> band_starts_, band_ends_;
     std::vector<Argb> band_;
     int band_top_ = 0;
     bool cull_ = true;

@@ -23,7 +23,9 @@ enum class PurchaseProcessing { kComplete, kPending };
 
 class StoreController {
 public:
-    virtual void InitiatePurchase(const std::string& product_id) = 0;
+    // `account` names the game's account that pays, in a form that tells the store nothing more; the purchase
+    // comes back with it.
+    virtual void InitiatePurchase(const std::string& product_id, const std::string& account) = 0;
 
 protected:
     ~StoreController() = default;
@@ -33,7 +35,9 @@ protected:
 class StoreListener {
 public:
     virtual void OnInitializeFailed(StoreFailure reason) = 0;
-    virtual PurchaseProcessing ProcessPurchase(const std::string& product_id) = 0;
+    // `account` is the one that paid, or empty for a purchase that did not say. A purchase left pending is
+    // offered again at the next start.
+    virtual PurchaseProcessing ProcessPurchase(const std::string& product_id, const std::string& account) = 0;
     virtual void OnPurchaseFailed(const std::string& product_id, PurchaseFailure reason) = 0;
     virtual void OnInitialized(StoreController& controller) = 0;
 

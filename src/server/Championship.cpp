@@ -133,10 +133,12 @@ Loss DropLoss(const Call& call) {
     return rows[0].Int(0) != 0 ? Loss::kScored : Loss::kDue;
 }
 
-// A live match still open was never played: it has no claim on the confirm that follows this challenge.
+// A live match still open was never played: it has no claim on the confirm that follows this challenge. Nor was a
+// challenge whose reply came after its player had left, which the game tells with `lu`.
 Reply Challenge(const Call& call) {
     ScoreOverdueLosses(call);
     const Standing own = EnrolInLadder(call);
+    if (call.request.Text("lu") == "1") CloseChallenge(call);
     // The live match that the player's game left before its confirm: it is scored as lost now, if it was not yet.
     if (const Loss loss = DropLoss(call); loss != Loss::kNone) {
         if (loss == Loss::kDue && CloseLiveMatch(call)) ScoreMatch(call, false);

@@ -36,9 +36,11 @@ constexpr Listing kListings[] = {
     {"champs_coin_10000", "shop_tickets_3", "Unlimited champs coins", "As many matches as you like"},
 };
 
-// The editions share a data folder, but each is sold to by itself.
-const char* ReceiptKey() {
-    return Application::BuiltEdition() == Edition::kPaid ? "STORE/RECEIPT_PAID" : "STORE/RECEIPT_FREE";
+// The editions share a data folder, but each is sold to by itself. A receipt that names no account was kept by an
+// older game.
+std::string ReceiptKey(const std::string& account) {
+    const std::string key = Application::BuiltEdition() == Edition::kPaid ? "STORE/RECEIPT_PAID" : "STORE/RECEIPT_FREE";
+    return account.empty() ? key : key + "/" + account;
 }
 
 void ShowListing(Node& sheet, const Listing& listing) {
@@ -81,13 +83,13 @@ void LocalStore::Initialize(StoreListener& listener, const std::vector<std::stri
     Engine::Post([this] {
         if (outage) return listener_->OnInitializeFailed(*outage);
         listener_->OnInitialized(*this);
-        DeliverReceipt();
+        DeliverReceipts();
     });
 }
 
-void LocalStore::InitiatePurchase(const std::string& product_id) {
+void LocalStore::InitiatePurchase(const std::string& product_id, const std::string& account) {
     Outward::Log("purchase", product_id, {{"state", "started"}});
-    if (screen_.IsOpen() || Prefs::HasKey(ReceiptKey())) {
+    if (screen_.IsOpen() || Prefs::HasKey(ReceiptKey(account)) || Prefs::HasKey(ReceiptKey(""))) {
         return Fail(product_id, PurchaseFailure::kExistingPurchasePending);
     }
     const auto listing = std::ranges::find(kListings, product_id, &Listing::id);
@@ -98,8 +100,8 @@ void LocalStore::InitiatePurchase(const std::string& product_id) {
     const Action cancel = [this, product_id] {
         if (screen_.Close()) Fail(product_id, PurchaseFailure::kUserCancelled);
     };
-    const Action confirm = [this, product_id] {
-        if (screen_.Close()) Confirm(product_id);
+    const Action confirm = [this, product_id, account] {
+        if (screen_.Close()) Confirm(product_id, account);
     };
     Node& sheet = screen_.OpenWindow("store", "Local store", {208, 116}, cancel);
     ShowListing(sheet, *listing);
@@ -108,11 +110,11 @@ void LocalStore::InitiatePurchase(const std::string& product_id) {
            {.at = {38, -39}, .size = {68, 20}, .look = kYellow, .text = "Confirm", .key = Key::kEnter}, confirm);
 }
 
-void LocalStore::Confirm(const std::string& product_id) {
+void LocalStore::Confirm(const std::string& product_id, const std::string& account) {
     if (failure) return Fail(product_id, *failure);
     Outward::Log("purchase", product_id, {{"state", "confirmed"}});
-    Prefs::SetString(ReceiptKey(), product_id);
-    AfterThisFrame([this] { DeliverReceipt(); });
+    Prefs::SetString(ReceiptKey(account), product_id);
+    AfterThisFrame([this] { DeliverReceipts(); });
 }
 
 void LocalStore::Fail(const std::string& product_id, PurchaseFailure reason) {
@@ -121,8 +123,16 @@ void LocalStore::Fail(const std::string& product_id, PurchaseFailure reason) {
     AfterThisFrame([=, this] { listener_->OnPurchaseFailed(product_id, reason); });
 }
 
-void LocalStore::DeliverReceipt() {
-    if (!Prefs::HasKey(ReceiptKey())) return;
-    const std::string product_id = Prefs::GetString(ReceiptKey());
-    if (listener_->ProcessPurchase(product_id) == PurchaseProcessing::kComplete) Prefs::DeleteKey(ReceiptKey());
+// Each to the listener, which leaves pending those of an account that is not signed in.
+void LocalStore::DeliverReceipts() {
+    const std::string prefix = ReceiptKey("");
+    std::vector<std::pair<std::string, std::string>> receipts;  // the key and the account
+    for (const auto& [key, value] : Prefs::All()) {
+        if (key == prefix) receipts.emplace_back(key, "");
+        if (key.starts_with(prefix + "/")) receipts.emplace_back(key, key.substr(prefix.size() + 1));
+    }
+    for (const auto& [key, account] : receipts) {
+        const std::string product_id = Prefs::GetString(key);
+        if (listener_->ProcessPurchase(product_id, account) == PurchaseProcessing::kComplete) Prefs::DeleteKey(key);
+    }
 }

@@ -5,8 +5,8 @@
 #include "platform/Store.h"
 #include "standins/SystemScreen.h"
 
-// A store that asks for a confirmation and charges nothing. A confirmed purchase is kept in the preferences
-// until the game has granted it; the grant and the end of the receipt are saved as one.
+// A store that asks for a confirmation and charges nothing. A confirmed purchase is kept in the preferences, one for
+// each paying account, until the game has granted it; the grant and the end of the receipt are saved as one.
 class LocalStore : public Store, private StoreController {
 public:
     // What goes wrong, if anything: with the initialisation, and with a confirmed purchase.
@@ -17,10 +17,10 @@ public:
     void Initialize(StoreListener& listener, const std::vector<std::string>& product_ids) override;
 
 private:
-    void InitiatePurchase(const std::string& product_id) override;
-    void Confirm(const std::string& product_id);
+    void InitiatePurchase(const std::string& product_id, const std::string& account) override;
+    void Confirm(const std::string& product_id, const std::string& account);
     void Fail(const std::string& product_id, PurchaseFailure reason);
-    void DeliverReceipt();
+    void DeliverReceipts();
 
     StoreListener* listener_ = nullptr;
     std::vector<std::string> registered_;

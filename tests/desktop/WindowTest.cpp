@@ -95,15 +95,18 @@ TEST_F(FullScreenTest, AHeldKeyOutlastsBothSwitchesAndTheEnterOfAltEnterPressesN
     EXPECT_TRUE(RunUntil([&] { return button_->IsHeld(); }));
     Do("key --window 0 F11");
     EXPECT_TRUE(RunUntilSized({1600, 1000}));
+    // Five pixels a design pixel, below a band of 50: the bottom left button's corner.
+    Do("search --name Brakko mousemove --window %1 102 898 click 1");
+    EXPECT_TRUE(RunUntil([&] { return enters_ == 1; }));
     Do("key --window 0 alt+Return");
     EXPECT_TRUE(RunUntilSized({640, 480}));
     EXPECT_TRUE(button_->IsHeld());
     EXPECT_EQ(switched_, (std::vector{true, false}));
-    EXPECT_EQ(enters_, 0);
+    EXPECT_EQ(enters_, 1);
 
     Do("keyup --window 0 Left");
     Do("key --window 0 Return");
-    EXPECT_TRUE(RunUntil([&] { return clicks_ == 1 && enters_ == 1; }));
+    EXPECT_TRUE(RunUntil([&] { return clicks_ == 1 && enters_ == 2; }));
 }
 
 }  // namespace

@@ -43,10 +43,14 @@ TEST_P(RealWindow, TheKeyboardAloneGetsFromTheTitleToHitsThatAreSaved) {
 INSTANTIATE_TEST_SUITE_P(Renderers, RealWindow, testing::Values("opengl", "software"),
                          [](const auto& row) { return row.param; });
 
-// As X reports the game's window, WIDTHxHEIGHT+X+Y, or nothing while there is none.
+// The game's window once the manager shows it: before that it exists at its size but cannot take the focus, and a key
+// sent to it is lost.
+constexpr char kShown[] = "xdotool search --onlyvisible --name '^Brakko$' ";
+
+// As X reports the shown window, WIDTHxHEIGHT+X+Y, or nothing while there is none.
 std::string Geometry() {
     std::map<std::string, std::string> values;
-    std::istringstream lines(Shell("xdotool search --name '^Brakko$' getwindowgeometry --shell").output);
+    std::istringstream lines(Shell(std::string(kShown) + "getwindowgeometry --shell").output);
     for (std::string line; std::getline(lines, line);) {
         if (const size_t equals = line.find('='); equals != std::string::npos) {
             values[line.substr(0, equals)] = line.substr(equals + 1);
@@ -56,9 +60,7 @@ std::string Geometry() {
     return values["WIDTH"] + 'x' + values["HEIGHT"] + '+' + values["X"] + '+' + values["Y"];
 }
 
-void Press(const std::string& key) {
-    Shell("xdotool search --name '^Brakko$' windowfocus --sync %1 key --window 0 " + key);
-}
+void Press(const std::string& key) { Shell(kShown + std::string("windowfocus --sync %1 key --window 0 ") + key); }
 
 // On a screen larger than the window, under a manager that grants the whole screen as a desktop's does. The window
 // comes back at the size it opened with, wherever the manager puts it.

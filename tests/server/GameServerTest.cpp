@@ -65,6 +65,28 @@ TEST_F(Server, RestoresARecordOnlyOnAFirstLoginOfItsOwner) {
     EXPECT_FALSE(Ask({"bob"}, kStartCheck, first_login).contains("c1"));
 }
 
+// A computer that has not loaded what another bought saves without it; the record keeps it all the same.
+TEST_F(Server, KeepsInTheRecordWhatItHasEverOwned) {
+    const Player ann = SignIn("ann");
+    const auto record = [](const std::string& trainer, const std::string& fighters, const std::string& coins) {
+        Keys keys = FullRecord(coins);
+        for (auto& [key, value] : keys) {
+            if (key == "i2") value = trainer;
+            if (key == "cc11" || key == "cc15") value = fighters;
+        }
+        return keys;
+    };
+    ASSERT_EQ(Ask(ann, kSave, record("1", "1100", "300"))["RESULT"], "true");
+    ASSERT_EQ(Ask(ann, kSave, record("0", "1010003", "200"))["RESULT"], "true");
+
+    const nlohmann::json loaded = Ask(ann, kLoad);
+    EXPECT_EQ(loaded["i2"], "1");
+    EXPECT_EQ(loaded["cc11"], "1110003");
+    EXPECT_EQ(loaded["cc15"], "1110003");
+    EXPECT_EQ(loaded["c1"], "200") << "money is the last save's";
+    EXPECT_EQ(loaded["i1"], "1");
+}
+
 // Every control character, among what borders on them.
 std::string OddText() {
     std::string text = "Ann";

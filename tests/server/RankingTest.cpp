@@ -148,6 +148,21 @@ TEST_F(Rankings, MatchesMovePointsAndAnAbandonedOneIsALoss) {
     EXPECT_EQ(Confirm(ann, false)["s"], "0");
 }
 
+// A game whose player left before the reply came says so with its next challenge; without it, an older game's
+// unplayed challenge is still a loss.
+TEST_F(Rankings, AChallengeLeftUnplayedIsClosedUnscoredByTheNextThatSaysSo) {
+    const Player ann = SignIn("ann");
+    EXPECT_EQ(Challenge(ann)["ae"], "0");
+    const auto next = Ask(ann, "brakko_champs_challenge", {{"lu", "1"}});
+    EXPECT_EQ(next["ae"], "0") << "a new challenge is open";
+    EXPECT_EQ(Confirm(ann, false)["s"], "1488") << "only the played one counts";
+
+    EXPECT_EQ(Ask(ann, "brakko_champs_challenge", {{"lu", "1"}})["ae"], "0") << "nothing was open to close";
+    EXPECT_EQ(Confirm(ann, true)["s"], "1513");
+    Challenge(ann);
+    EXPECT_EQ(Challenge(ann)["s"], "1501");
+}
+
 TEST_F(Rankings, AConfirmCountsOnlyAgainstTheOpenChallengeAndOnce) {
     const Player ann = SignIn("ann"), bob = SignIn("bob");
     Challenge(bob);

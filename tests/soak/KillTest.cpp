@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <ctime>
 
 #include "game/collection/ItemKind.h"
@@ -51,8 +52,10 @@ private:
 
     // The store has the player's money from the moment that its receipt is on disk.
     PrefChanges WithOrderCounted(PrefChanges changes) {
-        const auto receipt = changes.find("STORE/RECEIPT_PAID");
-        if (receipt != changes.end() && receipt->second) changes[kOrdersKey] = ++orders_;
+        const bool receipt = std::ranges::any_of(changes, [](const auto& change) {
+            return change.first.starts_with("STORE/RECEIPT_PAID") && change.second;
+        });
+        if (receipt) changes[kOrdersKey] = ++orders_;
         return changes;
     }
 
@@ -174,9 +177,11 @@ void StrayAndLoad(Game& game) {
 
 void SaveToCloud() { KeloServerAction::Ins()->brakko_cloud_save_doing(true); }
 
+// The load gives back the record's money and counts, but takes away no item that the player owns.
 void ExpectOneProfileOrTheOther() {
-    EXPECT_THAT((std::array{DiamondsGained(), Profile().TOTAL_CHAMPS_AI_MATCH(), ItemsGained()}),
-                testing::Each(CoinsSpent()));
+    EXPECT_THAT((std::array{DiamondsGained(), Profile().TOTAL_CHAMPS_AI_MATCH()}), testing::Each(CoinsSpent()));
+    EXPECT_LE(ItemsGained(), 1);
+    EXPECT_GE(ItemsGained(), CoinsSpent()) << "the bag bought in the step away is there";
 }
 
 struct Business {

@@ -1,5 +1,6 @@
 #include "support/ServerTap.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "game/online/CS_Crypto.h"
@@ -29,8 +30,16 @@ void ServerTap::Start(std::shared_ptr<HttpExchange> exchange) {
     if (is_action && holding) {
         held_.push_back(std::move(exchange));
     } else {
+        if (is_action) passed_.push_back(exchange);
         network_.Start(std::move(exchange));
     }
+}
+
+bool ServerTap::Answered() const {
+    return std::ranges::all_of(passed_, [](const std::weak_ptr<HttpExchange>& passed) {
+        const auto exchange = passed.lock();
+        return !exchange || exchange->done;
+    });
 }
 
 std::vector<std::string> ServerTap::Actions() const {
@@ -39,7 +48,10 @@ std::vector<std::string> ServerTap::Actions() const {
     return actions;
 }
 
-void ServerTap::PassOn() { network_.Start(TakeOldest()); }
+void ServerTap::PassOn() {
+    passed_.push_back(held_.empty() ? nullptr : held_.front());
+    network_.Start(TakeOldest());
+}
 
 void ServerTap::Answer(std::string body, std::string error) {
     const auto exchange = TakeOldest();

@@ -25,6 +25,8 @@ public:
 
     std::vector<std::string> Actions() const;
     bool HoldsOne() const { return !held_.empty(); }
+    // Whether every action passed on has been answered, or has failed.
+    bool Answered() const;
 
     // These settle the oldest request held.
     void PassOn();
@@ -35,4 +37,5 @@ private:
 
     HttpTransport& network_ = HttpTransport::Get();
     std::deque<std::shared_ptr<HttpExchange>> held_;
+    std::vector<std::weak_ptr<HttpExchange>> passed_;
 };

@@ -2,6 +2,7 @@
 
 #include "game/champs/RankingReply.h"
 #include "game/champs/RankingType.h"
+#include "game/champs/UI_MenuChamps.h"
 #include "game/frame/GControl.h"
 #include "game/frame/KeloConfig.h"
 #include "game/gameplay/UNIT.h"
@@ -17,6 +18,10 @@
 namespace {
 
 constexpr float kRequestTouchBlock = 10;
+
+// Of the account: a challenge was sent whose match has not begun. The next challenge asks the server to close it
+// unscored, since the player never saw it; a match that began and was left is still scored as lost.
+constexpr char kUnplayedChallengeKey[] = "CHAMPS_CHALLENGE_UNPLAYED";
 
 // `press` is "a" for punches and "m" for steps.
 AiSkill::Levels ReadLevels(const Json& opponent, const std::string& press) {
@@ -76,13 +81,24 @@ Routine KeloServerAction::champs_challenge() {
     Ui().DismissProgressbar_Champs();
     Ui().SetTouchBlock(kRequestTouchBlock, 0);
     Call call{MakeSendingJsonClass("brakko_champs_challenge")};
+    if (DB_PlayerGameData::GetPrefInt(kUnplayedChallengeKey, 0) == 1) call.request.Add("lu", 1);
+    DB_PlayerGameData::SetPrefInt(kUnplayedChallengeKey, 1);
+    const int dismissals = UI_MenuChamps::Ins()->dismissals;
+    const int timeouts = timeouts_;
     co_await Exchange(&call);
 
-    if (call.outcome == Outcome::kRefused) {
-        Ui().SetTouchBlock(0, 0);
-    } else if (call.Accepted() && call.reply.Last()["ae"].AsInt() == 1) {
+    // The player has closed the championship, and maybe started another play, or has been told that the server
+    // did not answer: the reply starts nothing, and the challenge it opened waits to be closed unscored.
+    const bool left = UI_MenuChamps::Ins()->dismissals != dismissals || timeouts_ != timeouts;
+    const bool abandoned = call.Accepted() && call.reply.Last()["ae"].AsInt() == 1;
+    if (abandoned) DB_PlayerGameData::SetPrefInt(kUnplayedChallengeKey, 0);  // nothing was opened
+    if (call.outcome == Outcome::kRefused || left) {
+        if (!left) Ui().SetTouchBlock(0, 0);
+        if (abandoned) Profile().SetCHAMPS_LADDER_POINT(RankingReply(call.reply).points);
+    } else if (abandoned) {
         ReportAbandonedMatch(call.reply);
     } else if (call.Accepted()) {
+        DB_PlayerGameData::SetPrefInt(kUnplayedChallengeKey, 0);
         StartMatchAgainst(call.reply.Last());
         InitGameSettingVersion(call.reply);
     }

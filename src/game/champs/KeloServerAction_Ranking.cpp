@@ -128,7 +128,11 @@ bool KeloServerAction::BeginLadderFetch() {
 void KeloServerAction::FinishLadderFetch(const Call& call) {
     const RankingReply ladder(call.reply);
     if (call.Accepted()) Profile().SetCHAMPS_LADDER_POINT(ladder.points);
-    if (call.Accepted() && ladder.KnowsPlayer()) {
+    // A reply that comes after its spinner has given up finds the player in a play, which it must not take over.
+    const bool in_play = Ui().iTab_Play != UI_Controller::TAB_PLAY_MAIN;
+    if (call.Accepted() && ladder.KnowsPlayer() && in_play) {
+        fRankingRefreshable_Champs = true;
+    } else if (call.Accepted() && ladder.KnowsPlayer()) {
         Ui().Show_UI_Champs();
         RefillLadder(RankingType::kLadder, call.reply);
     } else {

@@ -112,6 +112,7 @@ void UI_MenuChamps::ShowPanels() {
 }
 
 void UI_MenuChamps::Dismiss() {
+    ++dismissals;
     SetActive(false);
     if (bShowChampsSeasonReward) ShowChamps_Ranking();
 }

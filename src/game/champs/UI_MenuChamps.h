@@ -24,6 +24,7 @@ public:
     void ShowStart();  // with its panels, once it has had a list
     void ShowInit();   // without them
     void Dismiss();
+    int dismissals = 0;  // a reply that comes after one has lost its player
     void ExitChamps();
 
     // The list. Rows are added in the order in which they are shown.

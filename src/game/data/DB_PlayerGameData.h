@@ -48,7 +48,7 @@ public:
     static void SetPrefBool(const std::string& key, bool value);
 
     // Moves the guest's progress into the signed-in account, if the guest has both coins and a record.
-    void LoadFromGuestData();
+    bool LoadFromGuestData();  // false when nothing moved
     void RemoveGuestAccountData();
 
     // Any value of the guest, whoever is signed in.

@@ -121,9 +121,9 @@ std::string Profile::SetPref_GuestString(const std::string& key, const std::stri
     return value;
 }
 
-void Profile::LoadFromGuestData() {
-    if (OS_Support::IsGuestAccount()) return;  // It would be copied onto itself and then deleted.
-    if (GetPref_GuestInt(kCoin.name, 0) == 0 || GetPref_GuestInt(kHitTop.name, 0) == 0) return;
+bool Profile::LoadFromGuestData() {
+    if (OS_Support::IsGuestAccount()) return false;  // It would be copied onto itself and then deleted.
+    if (GetPref_GuestInt(kCoin.name, 0) == 0 || GetPref_GuestInt(kHitTop.name, 0) == 0) return false;
 
     // Straight from key to key: the records must not be submitted as new ones.
     for (const char* key : kMovedKeys) {
@@ -134,6 +134,7 @@ void Profile::LoadFromGuestData() {
     STATE_LOGIN_FROM_GUEST_TO_GAMESERVICE_ACCOUNT = true;
     RemoveGuestAccountData();
     ReloadHeldValues();
+    return true;
 }
 
 void Profile::RemoveGuestAccountData() {

@@ -15,6 +15,7 @@
 #include "game/online/OS_Support.h"
 #include "platform/Format.h"
 #include "platform/Json.h"
+#include "wire/Ownership.h"
 #include "wire/RequestObject.h"
 
 namespace {
@@ -167,17 +168,93 @@ std::vector<Field> Fields() {
     };
 }
 
+struct Perk {
+    int (Profile::*get)();
+    void (Profile::*set)(int);
+};
+
+constexpr Perk kPerks[] = {
+    {&Profile::INFINITY_AD_FREE, &Profile::SetINFINITY_AD_FREE},
+    {&Profile::INFINITY_TRAINER, &Profile::SetINFINITY_TRAINER},
+    {&Profile::INFINITY_DOUBLE_COIN, &Profile::SetINFINITY_DOUBLE_COIN},
+    {&Profile::INFINITY_QUADRUPLE_COIN, &Profile::SetINFINITY_QUADRUPLE_COIN},
+    {&Profile::INFINITY_OCTUPLE_COIN, &Profile::SetINFINITY_OCTUPLE_COIN},
+    {&Profile::INFINITY_CHAMPS_COIN, &Profile::SetINFINITY_CHAMPS_COIN},
+};
+
+constexpr const char* kCollections[] = {
+    Profile::PREF_NAME_COLLECTION_CHARACTER_01,
+    Profile::PREF_NAME_COLLECTION_SANDBAG_01,
+    Profile::PREF_NAME_COLLECTION_HIT_01,
+    Profile::PREF_NAME_COLLECTION_PLACE_01,
+};
+
+// Of the account.
+constexpr char kUnsavedCoinsKey[] = "UNSAVED_PURCHASE_COIN";
+constexpr char kUnsavedDiamondsKey[] = "UNSAVED_PURCHASE_DIAMOND";
+constexpr char kUnsavedChampsCoinsKey[] = "UNSAVED_PURCHASE_CHAMPS_COIN";
+
+void StoreNotSaved(const CloudRecord::Unsaved& unsaved) {
+    Profile::SetPrefInt(kUnsavedCoinsKey, std::max(unsaved.coins, 0), true);
+    Profile::SetPrefInt(kUnsavedDiamondsKey, std::max(unsaved.diamonds, 0), true);
+    Profile::SetPrefInt(kUnsavedChampsCoinsKey, std::max(unsaved.champs_coins, 0));
+}
+
 }  // namespace
 
-void CloudRecord::Write(wire::RequestObject& request) {
+CloudRecord::Holdings::Holdings() : unsaved_(NotSaved()) {
+    for (const Perk& perk : kPerks) perks_.push_back((Profile::Ins()->*perk.get)());
+    for (const char* collection : kCollections) collections_.push_back(Profile::GetPrefString(collection, ""));
+}
+
+void CloudRecord::Holdings::Restore(bool currencies_replaced) const {
+    Profile& profile = *Profile::Ins();
+    auto held_perk = perks_.begin();
+    for (const Perk& perk : kPerks) {
+        const int held = *held_perk++;
+        if ((profile.*perk.get)() < held) (profile.*perk.set)(held);
+    }
+    auto held_items = collections_.begin();
+    for (const char* collection : kCollections) {
+        const std::string now = Profile::GetPrefString(collection, "");
+        const std::string owned = wire::OwnedUnion(*held_items++, now);
+        if (owned != now) Profile::SetPrefString(collection, owned);
+    }
+    if (!currencies_replaced) return;
+    profile.AddCoins(unsaved_.coins);
+    profile.AddDiamonds(unsaved_.diamonds);
+    profile.AddChampsCoins(unsaved_.champs_coins);
+}
+
+CloudRecord::Unsaved CloudRecord::Write(wire::RequestObject& request) {
     for (const Field& field : Fields()) request.Add(field.key, field.write(*Profile::Ins()));
+    return NotSaved();
 }
 
 void CloudRecord::Apply(const Json& record) {
     const OutsideLessons outside_lessons;
+    const Holdings held;
     for (const Field& field : Fields()) {
         const Json& value = record[field.key];
         const bool is_value = value.kind() == Json::Kind::kText || value.kind() == Json::Kind::kNumber;
         if (is_value && field.apply) field.apply(*Profile::Ins(), value.AsText());
     }
+    held.Restore(record["c1"].kind() != Json::Kind::kNull);
+}
+
+void CloudRecord::KeepPurchase(const Unsaved& granted) {
+    const Unsaved unsaved = NotSaved();
+    StoreNotSaved({unsaved.coins + std::max(granted.coins, 0), unsaved.diamonds + std::max(granted.diamonds, 0),
+                   unsaved.champs_coins + std::max(granted.champs_coins, 0)});
+}
+
+void CloudRecord::Carried(const Unsaved& carried) {
+    const Unsaved unsaved = NotSaved();
+    StoreNotSaved({unsaved.coins - carried.coins, unsaved.diamonds - carried.diamonds,
+                   unsaved.champs_coins - carried.champs_coins});
+}
+
+CloudRecord::Unsaved CloudRecord::NotSaved() {
+    return {Profile::GetPrefInt(kUnsavedCoinsKey, 0), Profile::GetPrefInt(kUnsavedDiamondsKey, 0),
+            Profile::GetPrefInt(kUnsavedChampsCoinsKey, 0)};
 }

@@ -40,6 +40,7 @@ void KeloServerAction::StepWatchdog() {
     fServerConnectionTime -= 1;
     if (++iServerConnectionSec < kWatchdogSeconds) return;
     UI_PopUp::MakePopUp_ERROR(TD::Ins()->TITLE_ERROR, TD::Ins()->MESSAGE_SERVER_PROCESS_ERROR);
+    ++timeouts_;
     EndServerConnection();
 }
 
@@ -68,7 +69,8 @@ bool KeloServerAction::IsConnectionUnavailable(int PROCESS_TYPE, bool PROGRESSBA
         return true;
     }
     if (PROCESS_TYPE == PROCESS_TYPE_FORCE) return false;
-    if (!isLogined && PROCESS_TYPE != PROCESS_TYPE_LOGIN) return true;
+    // While a start check is under way; after one that failed, the call makes it again (Exchange).
+    if (!isLogined && PROCESS_TYPE != PROCESS_TYPE_LOGIN && session_openings_ > 0) return true;
     if (isServerConnect) {
         UI_Controller::Ins()->ShowToast(TD::Ins()->SERVER_DOING_BEFORE_ACTION_WAIT_PLEASE, kBusyToastSeconds, false);
         return true;
@@ -90,11 +92,21 @@ void KeloServerAction::BeginCountedCall(bool show_progress) {
 // way. A reply accepted for a guest would move the guest's profile onto itself, which deletes it.
 Routine KeloServerAction::Exchange(Call* call) {
     if (OS_Support::GPGS_GUEST_LOGIINED) co_return;
+    if (!isLogined && call->request.Text("action") != "brakko_start_checker") {
+        co_await EnsureSession(call->failure_notice);
+        if (!isLogined) co_return;
+        if (!LK.empty()) call->request.Add("lk", LK);
+    }
     KeloHttpPost post = MakeHttpPost(call->request);
     co_await post.connectToServer_IE();
     if (OS_Support::GPGS_GUEST_LOGIINED) co_return;
 
-    call->outcome = RefineData(post.getResult());
+    const std::string result = post.getResult();
+    if (call->failure_notice && (result == KeloHttpPost::kNoBody || KeloHttpPost::IsError(result))) {
+        UI_PopUp::MakePopUp_OK(TD::Ins()->SERVER, *call->failure_notice);
+        co_return;
+    }
+    call->outcome = RefineData(result);
     call->reply = getJsonData();
     if (call->outcome == Outcome::kRefused) showErrorLog(call->reply);
 }

@@ -37,6 +37,8 @@ public:
         wire::RequestObject request;
         Outcome outcome = Outcome::kFailed;
         Json reply;
+        // Shown in place of the popup of a transport failure.
+        const std::string* failure_notice = nullptr;
 
         bool Accepted() const { return outcome == Outcome::kAccepted; }
     };
@@ -70,7 +72,8 @@ public:
     bool IsConnectionUnavailable(int PROCESS_TYPE, bool PROGRESSBAR);
     static void ShowGuestRefusal();
 
-    // Posts the request, reads the reply and reports a failure or a refusal to the player.
+    // Posts the request, reads the reply and reports a failure or a refusal to the player. Where the start check
+    // failed (the server down or in maintenance), it is made again first.
     Routine Exchange(Call* call);
 
     // Records an accepted call, and ends any.
@@ -103,8 +106,8 @@ public:
     void guild_board_notice_get_doing();
     static void InitGameSettingVersion(const Json& json);
 
-    // Cloud save.
-    void brakko_cloud_save_doing(bool FORCE_SAVE);
+    // Cloud save. After a purchase, a failure tells that the purchase is kept.
+    void brakko_cloud_save_doing(bool FORCE_SAVE, bool AFTER_PURCHASE = false);
     void brakko_cloud_load_doing();
     static void CloudLoadSaveClinet(const Json& json);
 
@@ -161,9 +164,11 @@ private:
     Outcome ReadVerdict(const Json& result);
 
     Routine brakko_start_checker();
+    Routine CheckStart(const std::string* failure_notice);
+    Routine EnsureSession(const std::string* failure_notice);
     void OpenSession(const Json& reply);
     Routine SendPlainAction(std::string action, std::vector<wire::RequestObject::Member> keys);
-    Routine brakko_cloud_save(bool FORCE_SAVE);
+    Routine brakko_cloud_save(bool FORCE_SAVE, bool AFTER_PURCHASE);
     Routine brakko_cloud_load();
     Routine brakko_recommendation_register_do(std::string RECOMMENDER_NICKNAM);
     Routine brakko_recommendation_reward_do();
@@ -184,6 +189,9 @@ private:
     CS_Crypto crypto;
     std::string md5password;
     Json imsiJson;
+
+    int session_openings_ = 0;  // start checks under way
+    int timeouts_ = 0;          // calls that the watchdog ended
 
     float fServerConnectionTime = 0;
     float fServerConnectionEndTime = 0;

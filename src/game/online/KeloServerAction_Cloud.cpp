@@ -25,10 +25,10 @@ void ConfirmSave(bool forced) {
 
 }  // namespace
 
-void KeloServerAction::brakko_cloud_save_doing(bool FORCE_SAVE) {
+void KeloServerAction::brakko_cloud_save_doing(bool FORCE_SAVE, bool AFTER_PURCHASE) {
     const double wait = Prefs::GetDouble(kLastSaveTimeKey) + kSecondsBetweenSaves - GControl::GetTimeNowSec();
     if (FORCE_SAVE || wait <= 0) {
-        StartRoutine(brakko_cloud_save(FORCE_SAVE));
+        StartRoutine(brakko_cloud_save(FORCE_SAVE, AFTER_PURCHASE));
         return;
     }
     const TD& texts = *TD::Ins();
@@ -36,12 +36,23 @@ void KeloServerAction::brakko_cloud_save_doing(bool FORCE_SAVE) {
     UI_PopUp::MakePopUp_OK(texts.SERVER, texts.SERVER_CLOUD_SAVE_UNAVAILABLE_CONTINUOUSLY + seconds + texts.SECONDS);
 }
 
-Routine KeloServerAction::brakko_cloud_save(bool FORCE_SAVE) {
+Routine KeloServerAction::brakko_cloud_save(bool FORCE_SAVE, bool AFTER_PURCHASE) {
     if (!FORCE_SAVE && IsConnectionUnavailable(PROCESS_TYPE_NORMAL, false)) co_return;
+    const std::string* notice = AFTER_PURCHASE ? &TD::Ins()->IAP_KEPT_UNTIL_SAVED : nullptr;
+    // Opening the session may lay the cloud record over the profile, which the save must carry.
+    co_await EnsureSession(notice);
+    if (!isLogined) {
+        EndServerConnection();
+        co_return;
+    }
     Call call{MakeSendingJsonClass("brakko_cloud_save_v2")};
-    CloudRecord::Write(call.request);
+    call.failure_notice = notice;
+    const CloudRecord::Unsaved carried = CloudRecord::Write(call.request);
     co_await Exchange(&call);
-    if (call.Accepted()) ConfirmSave(FORCE_SAVE);
+    if (call.Accepted()) {
+        CloudRecord::Carried(carried);
+        ConfirmSave(FORCE_SAVE);
+    }
     EndCall(call);
 }
 

@@ -10,15 +10,45 @@ constexpr float kIdentityCheckInterval = 0.15f;
 
 bool HasIdentity() { return OS_Support::GAME_SERVICE_LOGINED && !OS_Support::GPGS_ID.empty(); }
 
+constexpr char kStartCheck[] = "brakko_start_checker";
+
+// Counts a start check while it is under way.
+class Opening {
+public:
+    explicit Opening(int& count) : count_(++count) {}
+    ~Opening() { --count_; }
+    Opening(const Opening&) = delete;
+    Opening& operator=(const Opening&) = delete;
+
+private:
+    int& count_;
+};
+
 }  // namespace
 
 void KeloServerAction::brakko_start_checker_doing(int /*CALLER*/) { StartRoutine(brakko_start_checker()); }
 
 Routine KeloServerAction::brakko_start_checker() {
     if (IsConnectionUnavailable(PROCESS_TYPE_FORCE, false)) co_return;
+    const Opening opening(session_openings_);
     for (int check = 0; check < kIdentityChecks && !HasIdentity(); ++check) co_await Seconds(kIdentityCheckInterval);
+    co_await CheckStart(nullptr);
+}
 
-    Call call{MakeSendingJsonClass("brakko_start_checker")};
+// A start check that failed would leave every later call refused, some with the server's bare code.
+Routine KeloServerAction::EnsureSession(const std::string* failure_notice) {
+    if (isLogined || OS_Support::GPGS_GUEST_LOGIINED) co_return;
+    if (session_openings_ > 0) {
+        while (session_openings_ > 0) co_await NextFrame();
+        co_return;  // whatever became of that one has been told
+    }
+    const Opening opening(session_openings_);
+    co_await CheckStart(failure_notice);
+}
+
+Routine KeloServerAction::CheckStart(const std::string* failure_notice) {
+    Call call{MakeSendingJsonClass(kStartCheck)};
+    call.failure_notice = failure_notice;
     co_await Exchange(&call);
     if (call.Accepted()) {
         OpenSession(call.reply);

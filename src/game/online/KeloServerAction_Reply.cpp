@@ -44,6 +44,15 @@ std::string ScriptName(const std::string& text) {
     return end == text.npos || end < start ? "" : text.substr(start, end - start);
 }
 
+// The script's name where the text names one, else what went wrong: a server of this game has no scripts, and a
+// timeout or a cut connection would leave the "Error Info:" empty.
+std::string ErrorInfo(const std::string& text) {
+    if (std::string script = ScriptName(text); !script.empty()) return script;
+    constexpr std::string_view kMark = "SERVER_ERROR";
+    const std::string detail(Trimmed(std::string_view(text).substr(text.find(kMark) + kMark.size())));
+    return detail.empty() ? "" : " " + detail;
+}
+
 // "01:02:05s", "02:05s" or "07s".
 std::string RemainingTime(int64_t seconds) {
     if (seconds <= 0) return "";
@@ -93,7 +102,7 @@ void KeloServerAction::ReportTransportFailure(const std::string& text) {
         return;
     }
     UI_PopUp::MakePopUp_ERROR(texts.SERVER, Contains(text, "SERVER_ERROR")
-                                                ? texts.MESSAGE_INTERNAL_SERVER_ERROR_WITH_LOG + ScriptName(text)
+                                                ? texts.MESSAGE_INTERNAL_SERVER_ERROR_WITH_LOG + ErrorInfo(text)
                                                 : texts.MESSAGE_NETWORK_UNKNOWN_ERROR + text);
 }
 

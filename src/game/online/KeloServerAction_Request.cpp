@@ -1,4 +1,5 @@
 #include "game/data/DB_PlayerGameData.h"
+#include "game/online/CloudRecord.h"
 #include "game/online/KeloHttpPost.h"
 #include "game/online/KeloServerAction.h"
 #include "game/online/OS_Support.h"
@@ -91,7 +92,13 @@ wire::RequestObject KeloServerAction::MakeSendingJsonClass(const std::string& AC
 
 void KeloServerAction::EndServerConnectionSuccess(const wire::RequestObject& request) {
     Profile& profile = *Profile::Ins();
-    if (profile.SERVER_REGISTERED() != 1) profile.LoadFromGuestData();
+    if (profile.SERVER_REGISTERED() != 1) {
+        const CloudRecord::Holdings held;
+        if (profile.LoadFromGuestData()) {
+            held.Restore(true);
+            profile.ReloadHeldValues();
+        }
+    }
     profile.SetSERVER_REGISTERED(1);
 
     // What the request carried, not what is current: the player may have changed since.

@@ -116,7 +116,7 @@ void OS_Support::StartPurchaseManager() {
 void OS_Support::IAB_Purchasing_Init(const std::string& SKU, int /*FRIEND_NO*/) {
     UI_Controller::Ins()->ShowProgressBar(kPurchaseWaitLimit);
     if (myIAPManager && myIAPManager->isInitiated) {
-        myIAPManager->controller->InitiatePurchase(SKU);
+        myIAPManager->controller->InitiatePurchase(SKU, MyIAPManager::PayingAccount());
         KeloAnalytics::Ins()->LogEvent("SHOP", "IAP_START", SKU);
     } else {
         UI_PopUp::MakePopUp_OK(TD::Ins()->GAME_EXIT, TD::Ins()->IAP_NEED_INIT);

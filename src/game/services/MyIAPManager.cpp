@@ -3,13 +3,16 @@
 #include <algorithm>
 
 #include "game/champs/UI_MenuChamps.h"
+#include "game/online/CloudRecord.h"
 #include "game/online/KeloServerAction.h"
+#include "game/online/OS_Support.h"
 #include "game/rewards/UI_MenuShop.h"
 #include "game/services/Grants.h"
 #include "game/services/KeloAnalytics.h"
 #include "game/ui/Shorthand.h"
 #include "game/ui/UI_MenuMain.h"
 #include "game/ui/UI_PopUp.h"
+#include "wire/Encoding.h"
 
 namespace {
 
@@ -121,15 +124,25 @@ void MyIAPManager::OnInitializeFailed(StoreFailure) {
     Ui().DismissProgressBar();
 }
 
+std::string MyIAPManager::PayingAccount() { return wire::AccountHash(OS_Support::GPGS_ID); }
+
+PurchaseProcessing MyIAPManager::ProcessPurchase(const std::string& product_id, const std::string& account) {
+    if (!account.empty() && account != PayingAccount()) return PurchaseProcessing::kPending;
+    return ItemGranted(product_id);
+}
+
 PurchaseProcessing MyIAPManager::ItemGranted(const std::string& product_id) {
     Ui().ShowProgressBar(kGrantWaitLimit);
     Profile().SetINFINITY_AD_FREE(1);
     if (UI_MenuShop* shop = UI_MenuShop::Ins()) shop->Object_TopADGoneText->SetActive(false);
     const auto product = std::ranges::find(kProducts, product_id, &Product::id);
+    const CloudRecord::Unsaved before{Profile().COIN(), Profile().DIAMOND(), Profile().CHAMPS_COIN()};
     if (product != std::end(kProducts)) product->grant();
+    CloudRecord::KeepPurchase({Profile().COIN() - before.coins, Profile().DIAMOND() - before.diamonds,
+                               Profile().CHAMPS_COIN() - before.champs_coins});
 
     KeloAnalytics::Ins()->LogEvent("SHOP", "IAP_PURCHASED", product_id);
-    KeloServerAction::Ins()->brakko_cloud_save_doing(true);
+    KeloServerAction::Ins()->brakko_cloud_save_doing(true, true);
     Ui().DismissProgressBar();
     return PurchaseProcessing::kComplete;
 }

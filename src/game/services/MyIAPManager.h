@@ -12,9 +12,13 @@ public:
     void Init();
 
     void OnInitializeFailed(StoreFailure reason) override;
-    PurchaseProcessing ProcessPurchase(const std::string& product_id) override { return ItemGranted(product_id); }
+    // Only the account that paid is granted its purchase; for another it waits.
+    PurchaseProcessing ProcessPurchase(const std::string& product_id, const std::string& account) override;
     void OnPurchaseFailed(const std::string& product_id, PurchaseFailure reason) override;
     void OnInitialized(StoreController& store) override;
+
+    // How the store knows the account that is signed in.
+    static std::string PayingAccount();
 
     // Any product, even an unknown one, also ends the ads for good.
     PurchaseProcessing ItemGranted(const std::string& product_id);

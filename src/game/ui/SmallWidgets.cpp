@@ -39,6 +39,12 @@ void UI_PopUpWindow::OnShow() {
 
 void UI_PopUpWindow::OnHide() { std::erase(shown_, this); }
 
+void UI_Heading::OnShow() {
+    if (std::ranges::find(shown_, this) == shown_.end()) shown_.push_back(this);
+}
+
+void UI_Heading::OnHide() { std::erase(shown_, this); }
+
 void UI_DoSomething::DoSomething() {
     for (const Action& action : eventDele) action();
 }

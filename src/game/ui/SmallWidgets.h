@@ -31,7 +31,18 @@ private:
 };
 
 // Marks the title of a window, a page or a panel, with all that lies in it: no toast lies over it.
-class UI_Heading : public Component {};
+class UI_Heading : public Component {
+public:
+    static const std::vector<UI_Heading*>& Shown() { return shown_; }
+
+protected:
+    void OnShow() override;
+    void OnHide() override;
+    void OnDestroy() override { OnHide(); }
+
+private:
+    static inline std::vector<UI_Heading*> shown_;
+};
 
 // Answers a touch on the touch blocker.
 class UI_TouchBlock : public Component {

@@ -49,13 +49,9 @@ std::vector<Rect> WholeOf(const UI_PopUpWindow& window, const Node& space, float
     return parts;
 }
 
-// The button that a touch there would reach, but for the blockers that stand only for a while.
-const DrawList::Entry* LastingButtonAt(const DrawList& list, Vec2 screen) {
-    for (const DrawList::Entry& entry : list.Entries() | std::views::reverse) {
-        auto* button = dynamic_cast<ButtonWidget*>(entry.drawable);
-        if (button && !button->passing && entry.ScreenRect(*button).Contains(screen)) return &entry;
-    }
-    return nullptr;
+bool IsInHeading(const Node& node) {
+    return std::ranges::any_of(UI_Heading::Shown(),
+                               [&](const UI_Heading* heading) { return node.IsWithin(heading->GetNode()); });
 }
 
 bool IsPartOf(const Node& node, const UI_PopUpWindow& window) {
@@ -64,21 +60,35 @@ bool IsPartOf(const Node& node, const UI_PopUpWindow& window) {
 }
 
 // The titles and the buttons on the screen that no shade or lasting blocker covers, of every window, page and panel,
-// or only of the window `within`, in the space of `space`. A scroll view takes drags, but is no button.
-std::vector<Rect> TitlesAndButtons(const Node& space, const UI_PopUpWindow* within = nullptr) {
-    const DrawList list;
-    const Affine to_space = (WorldToScreen() * space.ToWorld()).Inverse();
-    std::vector<Rect> parts;
-    for (const DrawList::Entry& entry : list.Entries()) {
+// or only of the window `within`, in the space of `space`. A scroll view takes drags, but is no button. This runs on
+// every frame of a toast, so each entry of the list is looked at once.
+std::vector<Rect> TitlesAndButtons(const DrawList& list, const Node& space, const UI_PopUpWindow* within = nullptr) {
+    struct Seen {
+        size_t order;  // in the list, which draws from the bottom up
+        Rect rect;     // on the screen
+    };
+    std::vector<Seen> candidates;
+    std::vector<Seen> blockers;  // the buttons that a touch would reach, but for those that stand only for a while
+    const std::vector<DrawList::Entry>& entries = list.Entries();
+    for (size_t order = 0; order < entries.size(); ++order) {
+        const DrawList::Entry& entry = entries[order];
         auto* widget = dynamic_cast<Widget*>(entry.drawable);
+        if (!widget) continue;
         auto* button = dynamic_cast<ButtonWidget*>(widget);
-        const bool counts = button ? !button->id.empty() && !dynamic_cast<ScrollView*>(button)
-                                   : widget && widget->GetNode().GetInParents<UI_Heading>();
+        if (button && !button->passing) blockers.push_back({order, entry.ScreenRect(*button)});
+        const bool counts =
+            button ? !button->id.empty() && !dynamic_cast<ScrollView*>(button) : IsInHeading(widget->GetNode());
         if (!counts || (within && !IsPartOf(widget->GetNode(), *within))) continue;
         const Rect rect = entry.ScreenRect(*widget);
-        if (rect.Empty()) continue;
-        const DrawList::Entry* top = LastingButtonAt(list, rect.Centre());
-        if (!top || top <= &entry) parts.push_back(to_space.BoundsOf(rect));
+        if (!rect.Empty()) candidates.push_back({order, rect});
+    }
+    const Affine to_space = (WorldToScreen() * space.ToWorld()).Inverse();
+    std::vector<Rect> parts;
+    for (const Seen& part : candidates) {
+        const bool covered = std::ranges::any_of(blockers, [&](const Seen& blocker) {
+            return blocker.order > part.order && blocker.rect.Contains(part.rect.Centre());
+        });
+        if (!covered) parts.push_back(to_space.BoundsOf(part.rect));
     }
     return parts;
 }
@@ -169,12 +179,13 @@ void UI_Toast::KeepClear() {
         std::ranges::copy(more, std::back_inserter(parts));
         return parts;
     };
-    const std::vector<Rect> in_use = TitlesAndButtons(space);
+    const DrawList list;
+    const std::vector<Rect> in_use = TitlesAndButtons(list, space);
     const UI_PopUpWindow* top = TopWindow();
     if (!top) {
         clear_of(in_use);
     } else if (!clear_of(with(in_use, WholeOf(*top, space))) && !clear_of(with(in_use, WholeOf(*top, space, kRim))) &&
                !clear_of(in_use)) {
-        clear_of(TitlesAndButtons(space, top));
+        clear_of(TitlesAndButtons(list, space, top));
     }
 }

@@ -170,4 +170,22 @@ TEST(Ladder, IsFetchedAgainAfterAnyMishapButElseOnlyWhenStale) {
     }
 }
 
+TEST(Ladder, ThatComesAfterItsSpinnerGaveUpLeavesThePlayThatThePlayerStarted) {
+    Game game = AtMainMenu();
+    Installed<ServerTap> server;
+    server.holding = true;
+    game.Click("menu.champs");
+    ASSERT_TRUE(game.WaitUntil([&] { return server.HoldsOne(); }));
+    game.Wait(31);
+    game.StartPlay();
+    const int mode = SC_PlayController::Ins()->PLAY_MODE;
+    server.PassOn();
+    game.Wait(1);
+
+    EXPECT_TRUE(game.Track().running);
+    EXPECT_EQ(SC_PlayController::Ins()->PLAY_MODE, mode);
+    EXPECT_FALSE(game.CanTap("champs.ai"));
+    EXPECT_TRUE(Client().fRankingRefreshable_Champs) << "the next press fetches the ladder again";
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/gameplay/SC_PlayController.h"
 #include "game/online/CloudRecord.h"
 #include "game/online/Online.h"
+#include "game/services/MyIAPManager.h"
 #include "support/Mutated.h"
 #include "support/ServerProgram.h"
 
@@ -100,6 +101,93 @@ TEST(CloudSave, TheLargestRecordReachesTheServer) {
     OS_Support::GPGS_NICKNAME = name;
     Client().brakko_cloud_save_doing(false);
     EXPECT_EQ(TakePopups(game), Words().SERVER_CLOUD_SAVE_SUCESS);
+}
+
+std::string AwaitPopups(Game& game) {
+    EXPECT_TRUE(game.WaitUntil([] { return UI_PopUp::iPopUpCnt > 0; }));
+    return TakePopups(game);
+}
+
+void Purchase(Game& game, const std::string& product_id) {
+    OS_Support::Ins()->IAB_Purchasing_Init(product_id, 0);
+    game.Click("store.confirm");
+}
+
+// The second computer found the server down at its start, and bought the trainer before a record of the first
+// computer came. A save of the first, which still lacks the trainer, then leaves it in the record all the same.
+TEST(CloudSave, WhatAComputerBoughtWhileTheServerWasDownOutlivesTheRecordOfAnother) {
+    ServerProgram program;
+    const auto computer = [&](const std::filesystem::path& data) {
+        return GameSetup{.driver = {.data = data, .edition = Edition::kFree, .server = program.url}};
+    };
+    const TempFolder first, second, third_data;
+    RunInChild([&] {
+        Game game = AtMainMenu({.driver = computer(first.Path()).driver, .profile = kSavedProfile});
+        Client().brakko_cloud_save_doing(false);
+        EXPECT_EQ(AwaitPopups(game), Words().SERVER_CLOUD_SAVE_SUCESS);
+    });
+
+    program.Stop();
+    RunInChild([&] {
+        Game game(computer(second.Path()));
+        game.MakeVeteran();
+        game.EnterMenu();
+        TakePopups(game);
+        game.Wait(1.5);
+        Purchase(game, "card_elite_trainer");
+        EXPECT_EQ(AwaitPopups(game), Words().IAP_KEPT_UNTIL_SAVED);
+        EXPECT_EQ(Profile().INFINITY_TRAINER(), 1);
+    });
+
+    program.Start();
+    RunInChild([&] {
+        Game game = AtMainMenu(computer(second.Path()));
+        ASSERT_TRUE(game.WaitUntil([] { return Client().isLogined; }));
+        EXPECT_EQ(Profile().INFINITY_TRAINER(), 1);
+        EXPECT_EQ(Profile().INFINITY_AD_FREE(), 1);
+        EXPECT_EQ(Profile().INFINITY_DOUBLE_COIN(), 1) << "and the record's own";
+        EXPECT_EQ(Profile().COIN(), 4321 + 300) << "the record's coins, and those bought";
+        EXPECT_EQ(Profile().DIAMOND(), 77 + 400);
+        EXPECT_TRUE(Profile().IsAvailable_Character(2));
+        Client().brakko_cloud_save_doing(false);
+        EXPECT_EQ(AwaitPopups(game), Words().SERVER_CLOUD_SAVE_SUCESS);
+    });
+    RunInChild([&] {
+        Game game = AtMainMenu(computer(first.Path()));
+        Purchase(game, "diamond_00500");
+        ASSERT_TRUE(game.WaitUntil([&] { return game.Shows(Words().SERVER_CLOUD_SAVE_SUCESS); }));
+        EXPECT_EQ(Profile().INFINITY_TRAINER(), 0) << "not loaded here";
+    });
+
+    Game third(computer(third_data.Path()));
+    ASSERT_TRUE(third.WaitUntil([] { return Client().isLogined; }));
+    third.MakeVeteran();
+    third.EnterMenu();
+    EXPECT_EQ(Profile().INFINITY_TRAINER(), 1);
+    EXPECT_EQ(Profile().INFINITY_DOUBLE_COIN(), 1);
+    EXPECT_EQ(Profile().DIAMOND(), 77 + 500) << "the money of the last save";
+}
+
+// The account bought the trainer and a fighter before its first accepted call, which moves a guest's profile in.
+TEST(CloudSave, AGuestsMoveTakesNothingThatTheAccountOwnsOrBought) {
+    const std::string guest_fighters = "11" + std::string(253, '0');
+    Game game({.driver = {.edition = Edition::kFree},
+               .prefs = {{"GUEST_IDUSER_COIN", 500},
+                         {"GUEST_IDHIT_TOP", 40},
+                         {"GUEST_IDINFINITY_TRAINER", 0},
+                         {"GUEST_IDCOLLECTION_CHARACTER_01", guest_fighters}},
+               .profile = {{"USER_COIN", 300},
+                           {"UNSAVED_PURCHASE_COIN", 300},
+                           {"INFINITY_TRAINER", 1},
+                           {"COLLECTION_CHARACTER_01", "1001" + std::string(251, '0')}}});
+    game.MakeVeteran();
+    game.EnterMenu();
+    ASSERT_TRUE(game.WaitUntil([] { return Profile().SERVER_REGISTERED() == 1; }));
+
+    EXPECT_EQ(Profile().COIN(), 500 + 300) << "the guest's coins, and those bought";
+    EXPECT_EQ(Profile().INFINITY_TRAINER(), 1);
+    EXPECT_EQ(Profile().COLLECTION_CHARACTER_01, "1101" + std::string(251, '0'));
+    EXPECT_EQ(Profile().HIT_TOP(), 40) << "the rest of the move is as it was";
 }
 
 TEST(CloudSave, ManualSavesWaitThreeMinutesAfterAnyAcceptedSave) {

@@ -36,7 +36,8 @@ TEST(ServerClient, WordsEachTransportFailure) {
         {"", "504 Gateway Time-out", t.MESSAGE_NETWORK_501_GATEWAY_TIMEOUT},
         {"", "500 Internal Server Error", t.MESSAGE_INTERNAL_SERVER_ERROR},
         {"SERVER_ERROR in /srv/game/save.php", "", t.MESSAGE_INTERNAL_SERVER_ERROR_WITH_LOG + "save"},
-        {"SERVER_ERROR in a.php at /srv/", "", t.MESSAGE_INTERNAL_SERVER_ERROR_WITH_LOG},
+        {"SERVER_ERROR in a.php at /srv/", "", t.MESSAGE_INTERNAL_SERVER_ERROR_WITH_LOG + " in a.php at /srv/"},
+        {"", "Timeout was reached", t.MESSAGE_INTERNAL_SERVER_ERROR_WITH_LOG + " Timeout was reached"},
         {"ENGINE_ERROR 7", "", t.MESSAGE_NETWORK_UNKNOWN_ERROR + "ENGINE_ERROR 7"},
     };
     for (const Row& row : rows) {
@@ -50,7 +51,7 @@ TEST(ServerClient, MeetsRealHttpFailures) {
     Game game = AtMainMenu();
     Config::Set("server.action_path", "/elsewhere");
     Client().guild_board_notice_get_doing();
-    EXPECT_EQ(TakePopups(game), Words().MESSAGE_INTERNAL_SERVER_ERROR_WITH_LOG);
+    EXPECT_EQ(TakePopups(game), Words().MESSAGE_INTERNAL_SERVER_ERROR_WITH_LOG + " 404 Not Found");
 
     Config::Set("server.url", "http://127.0.0.1:1");
     Client().guild_board_notice_get_doing();

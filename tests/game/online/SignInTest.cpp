@@ -3,6 +3,7 @@
 #include "game/rewards/UI_Attendance.h"
 #include "platform/Config.h"
 #include "platform/GameService.h"
+#include "support/ServerProgram.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ TEST(SignIn, RetriesAFailedSetUpAndReportsAFailedRequest) {
     game.WaitFor("title.guest");
 }
 
-TEST(SignIn, ARefusedStartCheckLetsThePlayerInWithoutASession) {
+TEST(SignIn, ARefusedStartCheckLetsThePlayerInAndIsMadeAgainByTheNextOnlinePress) {
     Game game;
     Installed<ServerTap> server;
     Config::Set("server.salt", "not the server's");
@@ -112,8 +113,53 @@ TEST(SignIn, ARefusedStartCheckLetsThePlayerInWithoutASession) {
     game.EnterMenu();
 
     Client().brakko_cloud_save_doing(false);
-    EXPECT_EQ(TakePopups(game), "");
-    EXPECT_THAT(server.Actions(), ElementsAre(kStartCheck));
+    EXPECT_THAT(TakePopups(game), testing::HasSubstr("ERROR CODE : WRONG_CHECKSUM"));
+    EXPECT_THAT(server.Actions(), ElementsAre(kStartCheck, kStartCheck));
+}
+
+// The server was down when the game started, or in a maintenance that has ended since: the next press of an online
+// feature makes the start check again, and then does what it was pressed for.
+TEST(SignIn, AStartCheckThatFailedIsMadeAgainByTheNextOnlinePress) {
+    ServerProgram program;
+    const auto await_popups = [](Game& game) {
+        EXPECT_TRUE(game.WaitUntil([] { return UI_PopUp::iPopUpCnt > 0; }));
+        return TakePopups(game);
+    };
+    const auto press_online_features = [&](Game& game) {
+        EXPECT_FALSE(Client().isLogined);
+        game.Click("menu.champs");
+        game.WaitFor("champs.ai");
+        EXPECT_EQ(TakePopups(game), "") << "the championship's ladder comes";
+        EXPECT_TRUE(Client().isLogined);
+        game.Click("champs.close");
+        Client().brakko_cloud_save_doing(false);
+        EXPECT_EQ(await_popups(game), Words().SERVER_CLOUD_SAVE_SUCESS);
+    };
+
+    RunInChild([&] {
+        Game game({.driver = {.server = program.url}});
+        Installed<ServerTap> server;
+        server.holding = true;
+        game.MakeVeteran();
+        ASSERT_TRUE(game.WaitUntil([&] { return server.HoldsOne(); }));
+        server.Answer(ServerTap::Sealed(R"([{"RESULT":"GM_SERVER_MAINTAINANCE","scd":"60"}])"));
+        EXPECT_THAT(TakePopups(game), testing::StartsWith(Words().SERVER_MAINTAINANCE));
+        game.EnterMenu();
+        server.holding = false;
+        press_online_features(game);
+        EXPECT_THAT(server.Actions(),
+                    ElementsAre(kStartCheck, kStartCheck, "brakko_ranking_get_v4", "brakko_cloud_save_v2"));
+    });
+
+    program.Stop();
+    Game game({.driver = {.server = program.url}});
+    game.MakeVeteran();
+    game.EnterMenu();
+    TakePopups(game);
+    Client().brakko_cloud_save_doing(false);
+    EXPECT_EQ(await_popups(game), Words().MESSAGE_HOST_ERROR) << "tried again, and told once";
+    program.Start();
+    press_online_features(game);
 }
 
 TEST(SignIn, SigningOutForgetsTheIdentityAndQuits) {

@@ -95,7 +95,7 @@ TEST(Purchase, OfChampsCoinsStopsAtTheLargestCount) {
 TEST(Purchase, OfAnUnknownProductStillEndsTheAdsAndIsSavedToTheCloud) {
     Game game = WithStoreReady();
     const Purse before = Purse::Now();
-    EXPECT_EQ(OS_Support::Ins()->myIAPManager->ProcessPurchase("retired_pack"), PurchaseProcessing::kComplete);
+    EXPECT_EQ(OS_Support::Ins()->myIAPManager->ProcessPurchase("retired_pack", ""), PurchaseProcessing::kComplete);
     EXPECT_EQ(Purse::Now(), before);
     EXPECT_EQ(Profile().INFINITY_AD_FREE(), 1);
     EXPECT_TRUE(game.WaitUntil([&] { return game.Shows("Cloud save completed."); }));
@@ -162,6 +162,44 @@ TEST(Purchase, IsGrantedExactlyOnceWhenTheGameDiesRightAfterTheConfirmation) {
     };
     RunInChild(expect_one_pack);
     expect_one_pack();
+}
+
+// The receipt of a purchase that the game did not live to grant goes to the account that paid, a guest's to the
+// guest, and to nobody else who plays on that computer meanwhile.
+TEST(Purchase, CutShortIsGrantedOnceAtTheNextStartOfTheAccountThatPaid) {
+    const GameSetup ann{.driver = {.edition = Edition::kFree, .account = "ann:Ann"}};
+    const GameSetup bob{.driver = {.edition = Edition::kFree, .account = "bob:Bob"}};
+    const GameSetup guest{.driver = {.edition = Edition::kFree}, .guest = true};
+    const struct {
+        const char* name;
+        GameSetup payer, other;
+    } rows[] = {{"ann, then bob", ann, bob}, {"a guest, then ann", guest, ann}, {"ann, then a guest", ann, guest}};
+    const auto money = [] { return std::pair(Profile().COIN(), Profile().DIAMOND()); };
+    for (auto [name, payer, other] : rows) {
+        SCOPED_TRACE(name);
+        const TempFolder data;
+        payer.driver.data = other.driver.data = data.Path();
+        RunInChild([&] {
+            Game game = WithStoreReady(payer);
+            Order("card_elite_trainer");
+            game.Click("store.confirm");
+            _exit(Profile().INFINITY_TRAINER() == 0 ? 0 : 1);
+        });
+        RunInChild([&] {
+            Game game = WithStoreReady(other);
+            EXPECT_EQ(money(), std::pair(0, 0));
+            EXPECT_EQ(Profile().INFINITY_TRAINER(), 0);
+            Buy(game, "diamond_00500");
+            EXPECT_EQ(money(), std::pair(0, 500)) << "the other's receipt does not hold up a purchase";
+        });
+        for (int start = 0; start < 2; ++start) {
+            RunInChild([&] {
+                const Game game = WithStoreReady(payer);
+                EXPECT_EQ(money(), std::pair(300, 400));
+                EXPECT_EQ(Profile().INFINITY_TRAINER(), 1);
+            });
+        }
+    }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <cstring>
+#include <future>
 #include <list>
 #include <map>
 #include <thread>
@@ -374,13 +375,17 @@ Connections::Loop::Loop(int listening, const Bounds& bounds, const std::vector<s
 }
 
 Connections::Loop::~Loop() {
-    asio::post(context_, [this] {
+    std::promise<void> stopped;
+    asio::post(context_, [this, &stopped] {
         stopping_ = true;
         beast::error_code ignored;
         acceptor_.close(ignored);
         pause_.cancel();
         while (!arriving_.empty()) arriving_.front()->Drop();
+        stopped.set_value();
     });
+    // Until then, a request that comes whole is still handed to the workers.
+    stopped.get_future().wait();
     // Those come whole are answered, as far as their sockets take the reply at once.
     workers_.reset();
     running_.reset();

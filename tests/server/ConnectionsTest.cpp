@@ -372,17 +372,30 @@ TEST_F(Connected, BoundsHoldForThePlayerThatATrustedProxyNamesAndForNobodyThatAC
     for (const Client& client : held) EXPECT_FALSE(client.HasNews()) << "still arriving";
 }
 
-TEST_F(Connected, StoppingCutsShortTheConnectionsBeingRead) {
+TEST_F(Connected, StoppingCutsShortTheConnectionsBeingReadAndAnswersOrClosesThoseThatComeWholeMeanwhile) {
     Connections::Bounds bounds = HttpServer::kBounds;
     bounds.reading = 60s;
-    RestartWith(bounds);
-    std::vector<Client> slow;
-    for (int i = 0; i < 4; ++i) slow.push_back(Connect("127.0.0.1")), slow.back().Send(kHalfSentHead);
-    std::this_thread::sleep_for(100ms);
+    bounds.per_address = 64;
+    const std::string body = "d=x";
+    const std::string head = fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n",
+                                         options_.action_path, body.size());
+    // Requests come whole while the server stops, which must still hand none to workers that are gone.
+    for (int round = 0; round < 4; ++round) {
+        RestartWith(bounds);
+        std::vector<Client> slow, finishing;
+        for (int i = 0; i < 4; ++i) slow.push_back(Connect("127.0.0.1")), slow.back().Send(kHalfSentHead);
+        for (int i = 0; i < 48; ++i) {
+            finishing.push_back(Connect("127.0.0.2"));
+            finishing.back().Send(head + body.substr(0, body.size() - 1));
+        }
+        std::this_thread::sleep_for(100ms);
 
-    auto stopped = std::async(std::launch::async, [this] { server_.reset(); });
-    ASSERT_EQ(stopped.wait_for(20s), std::future_status::ready);
-    for (const Client& client : slow) EXPECT_TRUE(client.HasNews());
+        for (Client& client : finishing) client.Send(body.substr(body.size() - 1));
+        auto stopped = std::async(std::launch::async, [this] { server_.reset(); });
+        ASSERT_EQ(stopped.wait_for(20s), std::future_status::ready);
+        for (const Client& client : slow) EXPECT_TRUE(client.HasNews());
+        for (const Client& client : finishing) EXPECT_TRUE(client.HasNews());
+    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -168,6 +169,30 @@ TEST_F(Server, RefusesForgedRequestsAndChangesNothing) {
         EXPECT_EQ(reply, nlohmann::json({{"RESULT", "false"}, {"MESSAGE", code}})) << request.ToJson();
     }
     EXPECT_EQ(Dump(), before);
+}
+
+// Requests that come at once are stored together; a refused one, which had already taken the player's new name, must
+// be undone alone.
+TEST_F(Server, UndoesARefusedRequestAloneAmongThoseThatCameAtOnce) {
+    constexpr int kPlayers = 32;
+    std::vector<Player> players;
+    for (int i = 0; i < kPlayers; ++i) players.push_back(SignIn(fmt::format("player{}", i), "Named"));
+    const auto answer = [this](const wire::RequestObject& request) {
+        return std::async(std::launch::async, [this, envelope = Seal(request.ToJson())] {
+            return Open(server_->game_server().Answer(envelope)).back();
+        });
+    };
+    for (int round = 0; round < 4; ++round) {
+        std::vector<std::future<nlohmann::json>> saved, refused;
+        for (int i = 0; i < kPlayers; ++i) {
+            refused.push_back(answer(Signed(players[i], kSave, {{"nn", "Renamed"}, {"c1", "1"}})));
+            saved.push_back(answer(Signed(players[i], kSave, FullRecord(std::to_string(100 * round + i)))));
+        }
+        for (auto& reply : refused) EXPECT_EQ(reply.get()["MESSAGE"], "MALFORMED_REQUEST");
+        for (auto& reply : saved) EXPECT_EQ(reply.get()["RESULT"], "true");
+    }
+    EXPECT_THAT(Dump(), Not(HasSubstr("Renamed")));
+    for (int i = 0; i < kPlayers; ++i) EXPECT_EQ(Ask(players[i], kLoad)["c1"], std::to_string(300 + i));
 }
 
 TEST_F(Server, SurvivesMutatedRequestsUnchanged) {

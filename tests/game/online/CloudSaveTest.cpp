@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "game/data/DB_Character.h"
 #include "game/data/DB_Place.h"
 #include "game/gameplay/SC_PlayController.h"
@@ -77,6 +79,28 @@ TEST(CloudSave, ComesBackWhenTheReplyArrivesOnTheMainMenu) {
     ExpectSavedProfile(game);
     EXPECT_TRUE(game.Shows("4321") || game.Shows("4,321"));
     EXPECT_THAT(server.Actions(), ElementsAre("brakko_start_checker"));
+}
+
+// Every collection full, the longest numbers and a long name written out in escapes, some 4 KiB in all: the largest
+// save that a game sends must still fit the server's bounds.
+TEST(CloudSave, TheLargestRecordReachesTheServer) {
+    const ServerProgram program;
+    std::string name;
+    for (int i = 0; i < 100; ++i) name += "\x01\u2028";
+    PrefValues profile;
+    for (const char* collection : {"COLLECTION_CHARACTER_01", "COLLECTION_SANDBAG_01", "COLLECTION_HIT_01"}) {
+        profile.emplace(collection, std::string(255, '1'));
+    }
+    profile.emplace("COLLECTION_PLACE_01", std::string(255, '8'));
+    for (const char* number : {"USER_COIN", "USER_COIN_CUMULATIVE", "USER_DIAMOND", "HIT_TOP", "TOTAL_HIT"}) {
+        profile.emplace(number, std::numeric_limits<int>::min());
+    }
+    profile.emplace("EVENT_TIME_GIFT_COIN", std::numeric_limits<int64_t>::min());
+    profile.emplace("MODE_100_PLAYTIME_FAST_TOP_V3", -std::numeric_limits<float>::min());
+    Game game = AtMainMenu({.driver = {.server = program.url}, .profile = profile});
+    OS_Support::GPGS_NICKNAME = name;
+    Client().brakko_cloud_save_doing(false);
+    EXPECT_EQ(TakePopups(game), Words().SERVER_CLOUD_SAVE_SUCESS);
 }
 
 std::string AwaitPopups(Game& game) {

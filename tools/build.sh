@@ -29,8 +29,20 @@ install_missing() {
 
     echo "Installing: ${missing[*]}"
     ((EUID == 0)) || as_root=(sudo)
-    "${as_root[@]}" apt-get update
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"
+    # A package with a service, as nginx is, would start it, and fail where its port is taken: the tests run their
+    # own, so none is started while these install.
+    local policy=/usr/sbin/policy-rc.d made_policy=false status=0
+    if [[ ! -e $policy ]]; then
+        printf '#!/bin/sh\nexit 101\n' | "${as_root[@]}" tee "$policy" >/dev/null
+        "${as_root[@]}" chmod +x "$policy"
+        made_policy=true
+    fi
+    "${as_root[@]}" apt-get update || status=$?
+    ((status)) ||
+        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}" ||
+        status=$?
+    if $made_policy; then "${as_root[@]}" rm -f "$policy"; fi
+    return "$status"
 }
 
 # The presets "play" and "release" share build/: the programs that players run are the same.

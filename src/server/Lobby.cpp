@@ -53,13 +53,15 @@ void Lobby::SendAwayStrangers() {
     });
 }
 
-// A master that leaves its joiner unanswered would hold it until the game gives up by itself, after minutes; and
-// the room would seat the next one. So the joiner is told that it left, and the room takes no one else.
+// A master that leaves its joiner's settings unanswered would hold it until the game gives up by itself, after
+// minutes; and the room would seat the next one. So the joiner is told that it left, and the room takes no one else.
+// The clock starts only once the joiner has spoken, since the master's game waits for that: a joiner that says
+// nothing sends away no master.
 void Lobby::SendAwaySilentMasters() {
     const uint32_t now = wire::Milliseconds();
     std::vector<Peer> silent;
     for (Room& room : rooms_) {
-        if (!room.awaits_answer || now - room.joiner_came_at < kMostMsBeforeAnswer) continue;
+        if (!room.awaits_answer || now - room.asked_at < kMostMsBeforeAnswer) continue;
         room.open = false;
         silent.push_back(room.players.front()->peer);
     }
@@ -114,7 +116,7 @@ void Lobby::ServeInside(Player& player, Packet packet) {
     } else if (packet.kind == Kind::kRaiseEvent) {
         packet.values.emplace_back(player.id);
         TellOther(player, {Kind::kEvent, std::move(packet.values)});
-        HearMaster(player);
+        Hear(player);
     }
 }
 
@@ -137,10 +139,7 @@ void Lobby::Seat(Player& player, Room& room) {
     player.id = ++room.last_id;
     room.players.push_back(&player);
     Tell(player.peer, {Kind::kJoined, {player.id, room.players.front()->id}});
-    if (room.name.empty() && room.players.size() == 2) {
-        room.awaits_answer = true;
-        room.joiner_came_at = wire::Milliseconds();
-    }
+    room.awaits_answer = room.answered = false;
     for (const Packet& call : room.kept_calls) Tell(player.peer, call);
     // Whoever loses the relay with that game has seen it leave. A game that claims the relay falsely only gives
     // its opponent the win when the opponent's connection fails.
@@ -164,14 +163,21 @@ void Lobby::RelayCall(const Player& sender, Packet packet) {
     call.values.emplace(call.values.begin(), sender.id);
     TellOther(sender, call);
     if (packet.kind == Kind::kCallBoth) Tell(sender.peer, call);
-    HearMaster(sender);
+    Hear(sender);
 
     Room& room = *sender.room;
     if (room.open && room.kept_calls.size() < kMostKeptCalls) room.kept_calls.push_back(std::move(call));
 }
 
-void Lobby::HearMaster(const Player& sender) {
-    if (&sender == sender.room->players.front()) sender.room->awaits_answer = false;
+void Lobby::Hear(const Player& sender) {
+    Room& room = *sender.room;
+    if (&sender == room.players.front()) {
+        room.answered = true;
+        room.awaits_answer = false;
+    } else if (room.name.empty() && !room.answered && !room.awaits_answer) {
+        room.awaits_answer = true;
+        room.asked_at = wire::Milliseconds();
+    }
 }
 
 void Lobby::TellOther(const Player& player, const Packet& packet) {

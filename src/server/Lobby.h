@@ -28,8 +28,8 @@ public:
 
     // A peer has this long after connecting to say hello, or is dropped.
     static constexpr uint32_t kMostMsBeforeHello = 3000;
-    // The master of a random room has this long to answer its joiner, which a game does at once, or is dropped: as
-    // long as a game may stand still and keep its connection.
+    // The master of a random room has this long to answer its joiner's first call or event, which a game does at
+    // once, or is dropped: as long as a game may stand still and keep its connection.
     static constexpr uint32_t kMostMsBeforeAnswer = wire::RoomSocket::kMostSilenceMs;
 
     void Arrive(Peer peer) { strangers_[peer] = wire::Milliseconds(); }
@@ -60,8 +60,9 @@ private:
         std::vector<Packet> kept_calls;
         int last_id = 0;
         bool open = true;
-        bool awaits_answer = false;  // from its master, to a random joiner
-        uint32_t joiner_came_at = 0;
+        bool awaits_answer = false;  // from its master, to a random joiner that has spoken
+        bool answered = false;       // the master has spoken since its joiner came
+        uint32_t asked_at = 0;
 
         bool HasSeat() const { return open && players.size() < 2; }
     };
@@ -76,8 +77,8 @@ private:
     void RelayCall(const Player& sender, Packet packet);
     void Tell(Peer peer, const Packet& packet) { socket_.Send(peer, packet.Encode()); }
     void TellOther(const Player& player, const Packet& packet);
-    // Once it has called or raised an event, the master has answered its joiner.
-    void HearMaster(const Player& sender);
+    // Once it has called or raised an event, the master has answered its joiner; the joiner's first asks it.
+    void Hear(const Player& sender);
 
     wire::RoomSocket& socket_;
     const int most_players_;

@@ -163,7 +163,11 @@ TEST_F(Rooms, APlayerWhoseGameRunsTheRelayIsNamedToItsOpponentOnly) {
 }
 
 TEST_F(Rooms, ARandomRoomsMasterThatLeavesItsJoinerUnansweredIsSentAwayAndTheRoomTakesNoMore) {
+    Player &waiting = Greeted(), &mute = Greeted();
     Player &silent = Greeted(), &held = Greeted(), &answering = Greeted(), &served = Greeted();
+    // A joiner that says nothing, as a hostile one may, leaves its master nothing to answer.
+    EXPECT_EQ(Ask(waiting, {kCreateRoom}), (Packet{kJoined, {1, 1}}));
+    EXPECT_EQ(Ask(mute, {kJoinRandomRoom}), (Packet{kJoined, {2, 1}}));
     EXPECT_EQ(Ask(silent, {kCreateRoom}), (Packet{kJoined, {1, 1}}));
     EXPECT_EQ(Ask(held, {kJoinRandomRoom}), (Packet{kJoined, {2, 1}}));
     held.Send({kCallOther, {"settings"}});
@@ -184,6 +188,8 @@ TEST_F(Rooms, ARandomRoomsMasterThatLeavesItsJoinerUnansweredIsSentAwayAndTheRoo
     EXPECT_EQ(Ask(Greeted(), {kJoinRandomRoom}).kind, kRandomJoinFailed);
     EXPECT_TRUE(HearsNothing(served));
     EXPECT_TRUE(HearsNothing(answering));
+    EXPECT_TRUE(HearsNothing(mute)) << "its master stayed";
+    EXPECT_TRUE(HearsNothing(waiting));
 }
 
 TEST_F(Rooms, ANamedRoomTakesTwoAndIsFreeAgainOnceEmpty) {

@@ -60,6 +60,15 @@ void ServerTap::Answer(std::string body, std::string error) {
     exchange->done = true;
 }
 
+void ServerTap::LoseReply(std::string error) {
+    const auto exchange = TakeOldest();
+    lost_.push_back(std::make_shared<HttpExchange>(HttpExchange{exchange->url, exchange->request_body}));
+    passed_.push_back(lost_.back());
+    network_.Start(lost_.back());
+    exchange->error = std::move(error);
+    exchange->done = true;
+}
+
 std::shared_ptr<HttpExchange> ServerTap::TakeOldest() {
     if (held_.empty()) throw std::logic_error("the game has sent no request");
     auto oldest = std::move(held_.front());

@@ -31,6 +31,8 @@ public:
     // These settle the oldest request held.
     void PassOn();
     void Answer(std::string body, std::string error = {});
+    // The server has it, but its reply is lost on the way back: the game sees this error.
+    void LoseReply(std::string error);
 
 private:
     std::shared_ptr<HttpExchange> TakeOldest();
@@ -38,4 +40,5 @@ private:
     HttpTransport& network_ = HttpTransport::Get();
     std::deque<std::shared_ptr<HttpExchange>> held_;
     std::vector<std::weak_ptr<HttpExchange>> passed_;
+    std::vector<std::shared_ptr<HttpExchange>> lost_;  // whose replies nobody waits for
 };

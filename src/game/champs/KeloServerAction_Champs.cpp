@@ -81,11 +81,13 @@ Routine KeloServerAction::champs_challenge() {
     Ui().DismissProgressbar_Champs();
     Ui().SetTouchBlock(kRequestTouchBlock, 0);
     Call call{MakeSendingJsonClass("brakko_champs_challenge")};
-    if (DB_PlayerGameData::GetPrefInt(kUnplayedChallengeKey, 0) == 1) call.request.Add("lu", 1);
+    const int unplayed = DB_PlayerGameData::GetPrefInt(kUnplayedChallengeKey, 0);
+    if (unplayed == 1) call.request.Add("lu", 1);
     DB_PlayerGameData::SetPrefInt(kUnplayedChallengeKey, 1);
     const int dismissals = UI_MenuChamps::Ins()->dismissals;
     const int timeouts = timeouts_;
     co_await Exchange(&call);
+    if (!call.reached) DB_PlayerGameData::SetPrefInt(kUnplayedChallengeKey, unplayed);  // it opened nothing
 
     // The player has closed the championship, and maybe started another play, or has been told that the server
     // did not answer: the reply starts nothing, and the challenge it opened waits to be closed unscored.

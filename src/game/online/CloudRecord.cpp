@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "game/data/DB_Character.h"
@@ -200,6 +201,30 @@ void StoreNotSaved(const CloudRecord::Unsaved& unsaved) {
     Profile::SetPrefInt(kUnsavedChampsCoinsKey, std::max(unsaved.champs_coins, 0));
 }
 
+// Of the account: the money that a save sent, and the purchases it carried, until its verdict comes. The server may
+// have kept the record although its reply was lost or the game was ended before it took the reply in; a record that
+// comes back with that money holds those purchases already.
+constexpr char kUnansweredSaveKey[] = "UNANSWERED_PURCHASE_SAVE";
+constexpr const char* kMoneyKeys[] = {"c1", "c3", "c4"};
+
+std::string UnansweredSave(const wire::RequestObject& sent, const CloudRecord::Unsaved& carried) {
+    if (carried.coins <= 0 && carried.diamonds <= 0 && carried.champs_coins <= 0) return "";
+    std::string kept;
+    for (const char* key : kMoneyKeys) kept += sent.Text(key) + "|";
+    return kept + ToText(carried.coins) + "|" + ToText(carried.diamonds) + "|" + ToText(carried.champs_coins);
+}
+
+// What that save carried, if `record` is the one that the server kept of it.
+std::optional<CloudRecord::Unsaved> CarriedBy(const Json& record) {
+    const std::vector<std::string> kept = Split(Profile::GetPrefString(kUnansweredSaveKey, ""), '|');
+    if (kept.size() != std::size(kMoneyKeys) + 3) return std::nullopt;
+    for (size_t key = 0; key < std::size(kMoneyKeys); ++key) {
+        if (record[kMoneyKeys[key]].AsText() != kept[key]) return std::nullopt;
+    }
+    const auto amount = [&](size_t at) { return ParseInt(kept[std::size(kMoneyKeys) + at]).value_or(0); };
+    return CloudRecord::Unsaved{amount(0), amount(1), amount(2)};
+}
+
 }  // namespace
 
 CloudRecord::Holdings::Holdings() : unsaved_(NotSaved()) {
@@ -228,11 +253,14 @@ void CloudRecord::Holdings::Restore(bool currencies_replaced) const {
 
 CloudRecord::Unsaved CloudRecord::Write(wire::RequestObject& request) {
     for (const Field& field : Fields()) request.Add(field.key, field.write(*Profile::Ins()));
-    return NotSaved();
+    const Unsaved carried = NotSaved();
+    Profile::SetPrefString(kUnansweredSaveKey, UnansweredSave(request, carried));
+    return carried;
 }
 
 void CloudRecord::Apply(const Json& record) {
     const OutsideLessons outside_lessons;
+    if (const std::optional<Unsaved> carried = CarriedBy(record)) Carried(*carried);
     const Holdings held;
     for (const Field& field : Fields()) {
         const Json& value = record[field.key];
@@ -252,6 +280,7 @@ void CloudRecord::Carried(const Unsaved& carried) {
     const Unsaved unsaved = NotSaved();
     StoreNotSaved({unsaved.coins - carried.coins, unsaved.diamonds - carried.diamonds,
                    unsaved.champs_coins - carried.champs_coins});
+    Profile::SetPrefString(kUnansweredSaveKey, "");
 }
 
 CloudRecord::Unsaved CloudRecord::NotSaved() {

@@ -102,6 +102,7 @@ Routine KeloServerAction::Exchange(Call* call) {
     if (OS_Support::GPGS_GUEST_LOGIINED) co_return;
 
     const std::string result = post.getResult();
+    call->reached = !result.starts_with("SERVER_ERROR" + std::string(kCouldNotConnect));
     if (call->failure_notice && (result == KeloHttpPost::kNoBody || KeloHttpPost::IsError(result))) {
         UI_PopUp::MakePopUp_OK(TD::Ins()->SERVER, *call->failure_notice);
         co_return;

@@ -39,6 +39,8 @@ public:
         Json reply;
         // Shown in place of the popup of a transport failure.
         const std::string* failure_notice = nullptr;
+        // Whether the server may have had the request: it was sent, and a connection was made.
+        bool reached = false;
 
         bool Accepted() const { return outcome == Outcome::kAccepted; }
     };

@@ -95,4 +95,22 @@ TEST(LateChampsReply, StartsNoMatchAndCostsNothingOnceThePlayerHasLeft) {
     EXPECT_EQ(Profile().CHAMPS_COIN(), kCoins - 1);
 }
 
+// A challenge that could not reach the server opened nothing there. The next one does not ask for the challenge
+// before it to be closed unscored, as that one began its match and was left: a loss.
+TEST(LateChampsReply, AChallengeThatNeverReachedTheServerClosesNothing) {
+    Game game = AtChampionship({.profile = {{"CHAMPS_COIN", kCoins}}});
+    Installed<ServerTap> server;
+    server.holding = true;
+    game.Click("champs.ai");
+    ASSERT_TRUE(game.WaitUntil([&] { return server.HoldsOne(); }));
+    server.Answer("", std::string(kCouldNotConnect));
+    EXPECT_TRUE(game.WaitUntil([] { return UI_PopUp::iPopUpCnt > 0; }));
+    TakePopups(game);
+
+    server.holding = false;
+    Client().champs_challenge_doing();
+    ASSERT_TRUE(game.WaitUntil([&] { return Challenges(server) == 2; }));
+    EXPECT_EQ(server.requests.back().Find("lu"), nullptr);
+}
+
 }  // namespace

@@ -190,6 +190,30 @@ TEST(CloudSave, AGuestsMoveTakesNothingThatTheAccountOwnsOrBought) {
     EXPECT_EQ(Profile().HIT_TOP(), 40) << "the rest of the move is as it was";
 }
 
+// The save after a purchase reached the server, but its reply was lost. The record then loaded holds the purchase,
+// which is counted once; a record that lacks it still gets it added.
+TEST(CloudSave, APurchaseWhoseSaveWasKeptUnansweredIsNotCountedTwice) {
+    Game game = AtMainMenu({.profile = kSavedProfile});
+    Installed<ServerTap> server;
+    server.holding = true;
+    Purchase(game, "diamond_00500");
+    ASSERT_TRUE(game.WaitUntil([&] { return server.HoldsOne(); }));
+    server.LoseReply("Operation timed out");
+    ASSERT_TRUE(game.WaitUntil([&] { return server.Answered() && UI_PopUp::iPopUpCnt > 0; }));
+    EXPECT_EQ(TakePopups(game), Words().IAP_KEPT_UNTIL_SAVED);
+    ASSERT_EQ(Profile().DIAMOND(), 77 + 500);
+
+    Restore({{"c1", "4321"}, {"c3", "77"}});
+    EXPECT_EQ(Profile().DIAMOND(), 77 + 500) << "a record saved before the purchase";
+
+    server.holding = false;
+    for (int load = 0; load < 2; ++load) {
+        Client().brakko_cloud_load_doing();
+        ASSERT_TRUE(game.WaitUntil([&] { return server.Answered() && !Client().isServerConnect; }));
+        EXPECT_EQ(Profile().DIAMOND(), 77 + 500) << "load " << load;
+    }
+}
+
 TEST(CloudSave, ManualSavesWaitThreeMinutesAfterAnyAcceptedSave) {
     Game game = AtMainMenu();
     Installed<ServerTap> server;

@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 #include <netinet/in.h>
 #include <sys/epoll.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -17,6 +16,7 @@
 
 #include "app/ServerSetup.h"
 #include "app/Setup.h"
+#include "server/Connections.h"
 #include "support/GameSpeech.h"
 #include "support/ServerProgram.h"
 #include "support/Tricklers.h"
@@ -55,13 +55,6 @@ struct Target {
     std::optional<GameSpeech> speech;
     uint16_t port = 0;
 };
-
-void RaiseDescriptorLimit() {
-    rlimit limit{};
-    getrlimit(RLIMIT_NOFILE, &limit);
-    limit.rlim_cur = limit.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &limit);
-}
 
 sockaddr_in Address(const std::string& host, uint16_t port) {
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
@@ -197,7 +190,7 @@ std::vector<std::string> StartChecks(const Target& target, int accounts) {
 
 // Valid start checks over as many connections at a time as the argument.
 void StartChecks(benchmark::State& state) {
-    RaiseDescriptorLimit();
+    server::RaiseDescriptorLimit();
     const Target target;
     const auto connections = static_cast<size_t>(state.range(0));
     const std::vector<std::string> requests = StartChecks(target, 1000);
@@ -212,7 +205,7 @@ BENCHMARK(StartChecks)->Arg(1)->Arg(64)->Arg(512)->Iterations(1)->UseManualTime(
 // Connections from many addresses that have sent half a head and nothing more: the server's memory with them, and
 // start checks from one more address beside them.
 void BesideIdleConnections(benchmark::State& state) {
-    RaiseDescriptorLimit();
+    server::RaiseDescriptorLimit();
     const Target target;
     const std::vector<std::string> requests = StartChecks(target, 1);
     const long before = target.ResidentKiB();
@@ -236,7 +229,7 @@ BENCHMARK(BesideIdleConnections)->Arg(4000)->Iterations(1)->UseManualTime()->Uni
 // From as many addresses as the argument, 16 connections each send a whole head and then a byte of the body every
 // 2 s; each one cut is opened again a second later. Start checks from another address meanwhile.
 void BesideTricklingBodies(benchmark::State& state) {
-    RaiseDescriptorLimit();
+    server::RaiseDescriptorLimit();
     const Target target;
     const std::vector<std::string> requests = StartChecks(target, 1);
     const Tricklers crowd(target.port, target.speech->options().action_path, static_cast<int>(state.range(0)), 16);

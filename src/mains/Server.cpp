@@ -1,5 +1,3 @@
-#include <sys/resource.h>
-
 #include <csignal>
 #include <cstdio>
 
@@ -7,6 +5,7 @@
 #include "app/ServerSetup.h"
 #include "app/Setup.h"
 #include "platform/Config.h"
+#include "server/Connections.h"
 
 namespace {
 
@@ -35,16 +34,8 @@ std::string RelayHost(const std::string& host) {
     return host == "::1" ? server::HttpServer::kLoopback : "0.0.0.0";
 }
 
-// Every open connection takes a descriptor, and the usual soft limit is far below the server's bound.
-void RaiseDescriptorLimit() {
-    rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max) return;
-    limit.rlim_cur = limit.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &limit);
-}
-
 void Serve(const Arguments& arguments) {
-    RaiseDescriptorLimit();
+    server::RaiseDescriptorLimit();
     LoadConfiguration(arguments.config);
     if (!arguments.trusted_proxies.empty()) Config::Set("server.trusted_proxies", arguments.trusted_proxies);
     const sigset_t stop_signals = BlockStopSignals();

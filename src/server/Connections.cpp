@@ -147,6 +147,13 @@ int MostConnections(int wanted) {
 
 }  // namespace
 
+void RaiseDescriptorLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max) return;
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
 // Everything but the workers runs on the loop's one thread, which alone touches the sessions and their counts.
 class Connections::Loop {
 public:

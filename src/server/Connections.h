@@ -69,4 +69,8 @@ private:
     int port_;
 };
 
+// Every open connection takes a descriptor, and the usual soft limit is far below the server's bound: raises it to
+// the hard one.
+void RaiseDescriptorLimit();
+
 }  // namespace server

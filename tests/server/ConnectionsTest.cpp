@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <condition_variable>
@@ -12,6 +11,7 @@
 #include <mutex>
 #include <thread>
 
+#include "server/Connections.h"
 #include "server/ServerFixture.h"
 
 namespace server {
@@ -111,14 +111,6 @@ protected:
 
     int port_ = 0;
 };
-
-// The tests open a connection on each side for every client.
-void RaiseDescriptorLimit() {
-    rlimit limit{};
-    getrlimit(RLIMIT_NOFILE, &limit);
-    limit.rlim_cur = limit.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &limit);
-}
 
 // How many of the clients the server has answered or closed, once that many have been or the time is up.
 size_t CountClosed(const std::vector<Client>& clients, size_t expected, Clock::duration within = 5s) {

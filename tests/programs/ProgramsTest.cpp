@@ -50,16 +50,24 @@ protected:
         return result.output;
     }
 
+    // The labels of each `screen` of the driver, as a list of its answer's labels for each.
+    static std::vector<Json> Screens(const std::string& answers) {
+        std::vector<Json> screens;
+        std::istringstream lines(answers);
+        for (std::string line; std::getline(lines, line);) {
+            std::optional<Json> answer = Json::Parse(line);
+            if (answer && answer->Has("labels")) screens.push_back((*answer)["labels"]);
+        }
+        return screens;
+    }
+
     // What the notice of the saved game showed at each `screen` of the driver: its text, marked when it does not fit,
     // or nothing when it was not in view.
     static std::vector<std::string> Notices(const std::string& answers) {
         std::vector<std::string> seen;
-        std::istringstream lines(answers);
-        for (std::string line; std::getline(lines, line);) {
-            const std::optional<Json> answer = Json::Parse(line);
-            if (!answer || !answer->Has("labels")) continue;
+        for (const Json& labels : Screens(answers)) {
             std::string& notice = seen.emplace_back();
-            for (const Json& label : (*answer)["labels"]) {
+            for (const Json& label : labels) {
                 if (label["name"].AsText() != "store-notice") continue;
                 notice = label["text"].AsText() + (label["clipped"].AsBool() ? " (clipped)" : "");
             }
@@ -70,11 +78,8 @@ protected:
     // The texts of every label that the driver's answers list.
     static std::vector<std::string> Labels(const std::string& answers) {
         std::vector<std::string> texts;
-        std::istringstream lines(answers);
-        for (std::string line; std::getline(lines, line);) {
-            const std::optional<Json> answer = Json::Parse(line);
-            if (!answer || !answer->Has("labels")) continue;
-            for (const Json& label : (*answer)["labels"]) texts.push_back(label["text"].AsText());
+        for (const Json& labels : Screens(answers)) {
+            for (const Json& label : labels) texts.push_back(label["text"].AsText());
         }
         return texts;
     }

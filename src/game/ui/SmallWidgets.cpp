@@ -33,18 +33,6 @@ void UI_Destroy::OnFrame() {
     if (fDelay <= 0) DestroyImmediate();
 }
 
-void UI_PopUpWindow::OnShow() {
-    if (std::ranges::find(shown_, this) == shown_.end()) shown_.push_back(this);
-}
-
-void UI_PopUpWindow::OnHide() { std::erase(shown_, this); }
-
-void UI_Heading::OnShow() {
-    if (std::ranges::find(shown_, this) == shown_.end()) shown_.push_back(this);
-}
-
-void UI_Heading::OnHide() { std::erase(shown_, this); }
-
 void UI_DoSomething::DoSomething() {
     for (const Action& action : eventDele) action();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,36 +14,34 @@ class LabelWidget;
 class TweenAlpha;
 class Widget;
 
-// The window of anything that pops up over a screen with a title: a toast keeps clear of it, or at least of its title
-// and its buttons.
-class UI_PopUpWindow : public Component {
+// A component that keeps the list of those of its kind in view, in the order they were shown, so that the toast need
+// not walk the scene for them.
+template <typename T>
+class ListedWhileShown : public Component {
 public:
-    std::vector<Handle<Node>> apart;  // its pieces in other layers, such as the result board's deck
-
-    static const std::vector<UI_PopUpWindow*>& Shown() { return shown_; }
+    static const std::vector<T*>& Shown() { return shown_; }
 
 protected:
-    void OnShow() override;
-    void OnHide() override;
+    void OnShow() override {
+        if (std::ranges::find(shown_, Self()) == shown_.end()) shown_.push_back(Self());
+    }
+    void OnHide() override { std::erase(shown_, Self()); }
     void OnDestroy() override { OnHide(); }
 
 private:
-    static inline std::vector<UI_PopUpWindow*> shown_;
+    T* Self() { return static_cast<T*>(this); }
+    static inline std::vector<T*> shown_;
+};
+
+// The window of anything that pops up over a screen with a title: a toast keeps clear of it, or at least of its title
+// and its buttons.
+class UI_PopUpWindow : public ListedWhileShown<UI_PopUpWindow> {
+public:
+    std::vector<Handle<Node>> apart;  // its pieces in other layers, such as the result board's deck
 };
 
 // Marks the title of a window, a page or a panel, with all that lies in it: no toast lies over it.
-class UI_Heading : public Component {
-public:
-    static const std::vector<UI_Heading*>& Shown() { return shown_; }
-
-protected:
-    void OnShow() override;
-    void OnHide() override;
-    void OnDestroy() override { OnHide(); }
-
-private:
-    static inline std::vector<UI_Heading*> shown_;
-};
+class UI_Heading : public ListedWhileShown<UI_Heading> {};
 
 // Answers a touch on the touch blocker.
 class UI_TouchBlock : public Component {

@@ -20,4 +20,7 @@ fi
 
 install_missing "${game_packages[@]}" "${test_packages[@]}"
 build "$preset" "${targets[@]}"
-ctest --test-dir "$(build_folder "$preset")" --parallel "$(nproc)" --output-on-failure --no-tests=error "$@"
+# A window or OpenGL test has been seen to end in a segfault within its first half second, once in a few whole runs,
+# and pass when run again: until that is found, a failed test runs once more, and its first failure stays in the log.
+ctest --test-dir "$(build_folder "$preset")" --parallel "$(nproc)" --output-on-failure --no-tests=error \
+    --repeat until-pass:2 "$@"
